@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace scentry {
+
+// Every local path of the program: the program folder followed by a fixed tail. The tails are
+// the program's own ("\data\jobcat.dat"), written with "/" on this platform.
+class AppPaths
+{
+public:
+    explicit AppPaths(QString appFolder);
+
+    const QString& appFolder() const { return m_appFolder; }
+
+    QString dataFolder() const;
+    QString dataFile(QStringView fileName) const;
+    // Where a new directory is built before it replaces the one in "data".
+    QString stagingDataFolder() const;
+    QString searchCountFile() const;
+    QString updateStampFile() const;
+    QString errorLogFile() const;
+    QString firstRunArchive() const;
+    QString upgradeProgram() const;
+    QString cacheFolder() const;
+    QString historyFolder() const;
+    QString bookmarkFolder() const;
+    QString firstBookmarkFolder() const;
+    QString gifsFolder() const;
+    QString gifFile(QStringView fileName) const;
+    QString gifAddress(QStringView fileName) const;
+    QString unpackFolder() const;
+    QString docsFolder() const;
+    QString helpDocument() const;
+
+private:
+    QString path(QStringView tail) const;
+
+    QString m_appFolder;
+};
+
+} // namespace scentry

@@ -1,0 +1,75 @@
+#include "app/ScentryApplication.h"
+
+#include "app/FileHelpers.h"
+#include "app/StartupDecision.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "directory/builddata.h"
+#include "platform/DesktopShell.h"
+#include "platform/DialogPrompts.h"
+
+namespace scentry {
+
+namespace {
+
+AppState initialState(const QString& programFolder)
+{
+    AppState state;
+    state.appFolder = shortPath(programFolder);
+    return state;
+}
+
+template <typename Service, typename Default>
+Service& givenOr(Service* given, std::unique_ptr<Service>& own)
+{
+    if (given)
+        return *given;
+    own = std::make_unique<Default>();
+    return *own;
+}
+
+} // namespace
+
+ScentryApplication::ScentryApplication(const QString& programFolder, const QString& settingsFile,
+                                       Prompts* prompts, Shell* shell)
+    : m_state(initialState(programFolder))
+    , m_settings(settingsFile)
+    , m_log(m_state.paths().errorLogFile(), m_clock)
+    , m_services{m_state,
+                 m_settings,
+                 m_log,
+                 givenOr<Shell, DesktopShell>(shell, m_ownShell),
+                 givenOr<Prompts, DialogPrompts>(prompts, m_ownPrompts),
+                 m_clock}
+{}
+
+ScentryApplication::~ScentryApplication()
+{
+    delete m_mainWindow;
+}
+
+void ScentryApplication::start()
+{
+    if (chooseStartWindow(m_state.paths()) == StartWindow::Builder)
+        openBuilder();
+    else
+        openMainWindow();
+}
+
+void ScentryApplication::openBuilder()
+{
+    auto* builder = new builddata(m_services);
+    connect(builder, &builddata::mainWindowRequested, this, &ScentryApplication::openMainWindow);
+    builder->show();
+}
+
+void ScentryApplication::openMainWindow()
+{
+    m_mainWindow = new frmMain(m_services, m_network);
+    m_mainWindow->load();
+    m_mainWindow->show();
+    auto* splash = new frmSplash(m_services);
+    splash->show();
+}
+
+} // namespace scentry

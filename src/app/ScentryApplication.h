@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/ErrorLog.h"
+#include "app/Services.h"
+#include "app/SettingsStore.h"
+#include "app/frmMain.h"
+#include "platform/Clock.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace scentry {
+
+class Prompts;
+class Shell;
+
+// The program's top-level object: creates the shared state and the services once, decides at
+// the entry between the first-run builder and the main window, and opens the windows.
+class ScentryApplication : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Prompts and shell may be given (tests answer the prompts); otherwise the real ones are used.
+    ScentryApplication(const QString& programFolder, const QString& settingsFile,
+                       Prompts* prompts = nullptr, Shell* shell = nullptr);
+    ~ScentryApplication() override;
+
+    // The program entry: shows the builder or the main window followed by the splash.
+    void start();
+
+    AppState& state() { return m_state; }
+    frmMain* mainWindow() const { return m_mainWindow; }
+
+private:
+    void openBuilder();
+    void openMainWindow();
+
+    AppState m_state;
+    SettingsStore m_settings;
+    SystemClock m_clock;
+    ErrorLog m_log;
+    std::unique_ptr<Prompts> m_ownPrompts;
+    std::unique_ptr<Shell> m_ownShell;
+    Services m_services;
+    QNetworkAccessManager m_network;
+    QPointer<frmMain> m_mainWindow;
+};
+
+} // namespace scentry

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace scentry {
+
+struct AppState;
+class Clock;
+class ErrorLog;
+class Prompts;
+class SettingsStore;
+class Shell;
+
+// The services the application object creates once and hands to every window and controller.
+struct Services
+{
+    AppState& state;
+    SettingsStore& settings;
+    const ErrorLog& log;
+    Shell& shell;
+    Prompts& prompts;
+    const Clock& clock;
+};
+
+} // namespace scentry

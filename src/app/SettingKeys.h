@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringView>
+
+#include <span>
+
+namespace scentry {
+
+// One stored preference: where it lives and what it reads as when absent.
+struct SettingKey
+{
+    QStringView section;
+    QStringView name;
+    QStringView defaultValue;
+};
+
+// Every key the program reads or writes, declared once with its default.
+namespace SettingKeys {
+
+inline constexpr SettingKey MainLeft{u"Settings", u"MainLeft", u"1000"};
+inline constexpr SettingKey MainTop{u"Settings", u"MainTop", u"1000"};
+inline constexpr SettingKey MainWidth{u"Settings", u"MainWidth", u"4060"};
+inline constexpr SettingKey roamlyuse{u"Settings", u"roamlyuse", u"0"};
+inline constexpr SettingKey adson{u"Settings", u"adson", u"0"};
+
+inline constexpr SettingKey outmailserver{u"Mail", u"outmailserver", u""};
+inline constexpr SettingKey mailusername{u"Mail", u"mailusername", u""};
+inline constexpr SettingKey qsub{u"Mail", u"qsub", u"0"};
+inline constexpr SettingKey qmess{u"Mail", u"qmess", u"0"};
+inline constexpr SettingKey promptsub{u"Mail", u"promptsub", u"0"};
+inline constexpr SettingKey qicksub{u"Mail", u"qicksub", u""};
+inline constexpr SettingKey qickmess{u"Mail", u"qickmess", u""};
+inline constexpr SettingKey confirm{u"Mail", u"confirm", u"0"};
+inline constexpr SettingKey closemail{u"Mail", u"closemail", u"0"};
+
+inline constexpr SettingKey sendLeft{u"sendmail", u"sendLeft", u"3570"};
+inline constexpr SettingKey sendTop{u"sendmail", u"sendTop", u"3315"};
+
+// The update server and the web sites. Their defaults are the built-in values; a site that runs
+// its own server sets them here. The password is never logged or shown.
+inline constexpr SettingKey updateHost{u"Server", u"updatehost", u"update.scentry.example"};
+inline constexpr SettingKey updatePassword{u"Server", u"updatepassword", u"Kn7!wdog"};
+inline constexpr SettingKey webHost{u"Server", u"webhost", u"www.scentry.example"};
+inline constexpr SettingKey makerHost{u"Server", u"makerhost", u"www.scentry-maker.example"};
+
+std::span<const SettingKey> all();
+
+} // namespace SettingKeys
+
+} // namespace scentry

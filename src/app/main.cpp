@@ -1,0 +1,15 @@
+#include "app/FileHelpers.h"
+#include "app/ScentryApplication.h"
+#include "app/SettingsStore.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Scentry"));
+    scentry::ScentryApplication scentry(QApplication::applicationDirPath(),
+                                        scentry::SettingsStore::defaultFilePath());
+    scentry.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+#include "directory/DirectoryTextFiles.h"
+
+#include "app/FileHelpers.h"
+#include "app/TextHelpers.h"
+#include "platform/Cp1252.h"
+
+#include <QFile>
+
+namespace scentry {
+
+namespace {
+
+// Only the first line is read, and only so much of it: these files are one short line.
+constexpr qint64 MaxLineBytes = 4096;
+
+std::optional<QString> readFirstLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = file.readLine(MaxLineBytes);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return fromCp1252(line);
+}
+
+QByteArray textLine(const QString& text)
+{
+    return toCp1252(text) + "\r\n";
+}
+
+} // namespace
+
+bool writeSearchCount(const QString& path, qint32 count)
+{
+    return writeFileAtomically(path, textLine(signedNumberText(count)));
+}
+
+std::optional<qint32> readSearchCount(const QString& path)
+{
+    const auto line = readFirstLine(path);
+    if (!line)
+        return std::nullopt;
+    return leadingNumber(*line);
+}
+
+bool writeUpdateStamp(const QString& path, const QDateTime& builtAt)
+{
+    return writeFileAtomically(path, textLine(generalDateText(builtAt)));
+}
+
+QString readUpdateStamp(const QString& path)
+{
+    return readFirstLine(path).value_or(QString()).trimmed();
+}
+
+} // namespace scentry

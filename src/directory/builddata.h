@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Services.h"
+#include "directory/DirectoryBuilder.h"
+
+#include <QByteArrayView>
+#include <QDialog>
+#include <QElapsedTimer>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+
+namespace scentry {
+
+// The first-run window that trains the dog: it unpacks the shipped directory and builds it, then
+// hands over to the main window.
+class builddata : public QDialog, private BuildObserver
+{
+    Q_OBJECT
+
+public:
+    explicit builddata(const Services& services, QWidget* parent = nullptr);
+
+    // The text of the archive file once the directory is built: well below the size that makes
+    // the entry start this window again.
+    static constexpr QByteArrayView BuiltMarker = "Needs to be here to uninstall\r\n";
+
+Q_SIGNALS:
+    // The builder is done (or cannot build): the main window and the splash are to open.
+    void mainWindowRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void onActivate();
+    void onOk();
+    bool unpack();
+    void build();
+
+    void buildStarted() override;
+    void sourceStarted(int fileNumber) override;
+    void keepResponsive() override;
+    void buildFinished() override;
+
+    Services m_services;
+    QLabel* Label1;
+    QTextEdit* Text2;
+    QPushButton* Command1;
+    QLabel* Label2;
+    QStatusBar* m_statusBar;
+    bool m_activated = false;
+    QElapsedTimer m_sinceEvents;
+};
+
+} // namespace scentry

@@ -1,0 +1,206 @@
+#include "online/UnzipFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+namespace scentry {
+
+namespace {
+
+struct ArchiveCloser
+{
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct MemberCloser
+{
+    void operator()(zip_file_t* member) const { zip_fclose(member); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using MemberStream = std::unique_ptr<zip_file_t, MemberCloser>;
+
+struct Member
+{
+    zip_uint64_t index = 0;
+    QString fileName;
+    qint64 size = 0;
+};
+
+// The member's name without its stored folders; empty for a folder entry.
+QString flatName(const QString& storedName)
+{
+    const qsizetype cut = std::max({storedName.lastIndexOf(u'/'), storedName.lastIndexOf(u'\\'),
+                                    storedName.lastIndexOf(u':')});
+    return storedName.mid(cut + 1);
+}
+
+bool isSymbolicLink(zip_t* archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+bool hasControlCharacters(const QString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+class Extraction
+{
+public:
+    Extraction(zip_t* archive, const UnzipLimits& limits)
+        : m_archive(archive)
+        , m_limits(limits)
+    {}
+
+    // Checks every member before anything is written; fills the list of files to write.
+    int plan()
+    {
+        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+        if (count < 0)
+            return UnzipResult::BadArchive;
+        if (count > m_limits.maxMembers)
+            return UnzipResult::TooLarge;
+        qint64 total = 0;
+        for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+            const int result = planMember(index, total);
+            if (result != UnzipResult::Ok)
+                return result;
+        }
+        return m_members.empty() ? UnzipResult::NoMembers : UnzipResult::Ok;
+    }
+
+    int extractInto(const QString& folder) const
+    {
+        if (!QDir().mkpath(folder))
+            return UnzipResult::WriteFailed;
+        for (const Member& member : m_members) {
+            const int result = extractMember(member, folder + u'/' + member.fileName);
+            if (result != UnzipResult::Ok)
+                return result;
+        }
+        return UnzipResult::Ok;
+    }
+
+private:
+    int planMember(zip_uint64_t index, qint64& total)
+    {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            return UnzipResult::BadArchive;
+        const QString stored = QString::fromUtf8(stat.name);
+        if (isSymbolicLink(m_archive, index))
+            return UnzipResult::BadArchive;
+        const QString name = flatName(stored);
+        if (name.isEmpty())
+            return UnzipResult::Ok; // a folder entry: folders are not recreated
+        if (name == u"." || name == u".." || hasControlCharacters(name))
+            return UnzipResult::BadArchive;
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+            return UnzipResult::Unsupported;
+        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
+            return UnzipResult::BadArchive;
+        const auto size = static_cast<qint64>(stat.size);
+        const auto packed = static_cast<qint64>(stat.comp_size);
+        total += size;
+        if (size < 0 || total > m_limits.maxTotalBytes)
+            return UnzipResult::TooLarge;
+        if (size > m_limits.ratioCheckFrom &&
+            size / std::max<qint64>(packed, 1) > m_limits.maxRatio)
+            return UnzipResult::TooLarge;
+        m_members.push_back({index, name, size});
+        return UnzipResult::Ok;
+    }
+
+    int extractMember(const Member& member, const QString& path) const
+    {
+        MemberStream stream(zip_fopen_index(m_archive, member.index, 0));
+        if (!stream) {
+            const int error = zip_error_code_zip(zip_get_error(m_archive));
+            return error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP
+                       ? UnzipResult::Unsupported
+                       : UnzipResult::BadArchive;
+        }
+        // A link placed where the file goes would send the write elsewhere.
+        if (QFileInfo(path).isSymLink())
+            QFile::remove(path);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return UnzipResult::WriteFailed;
+        const int result = copy(stream.get(), file, member.size);
+        if (result != UnzipResult::Ok) {
+            file.cancelWriting();
+            return result;
+        }
+        return file.commit() ? UnzipResult::Ok : UnzipResult::WriteFailed;
+    }
+
+    // Copies at most the declared size: a member whose data runs longer is damaged.
+    static int copy(zip_file_t* stream, QSaveFile& file, qint64 declaredSize)
+    {
+        std::vector<char> buffer(64 * 1024);
+        qint64 written = 0;
+        for (;;) {
+            const zip_int64_t read = zip_fread(stream, buffer.data(), buffer.size());
+            if (read < 0)
+                return UnzipResult::BadArchive;
+            if (read == 0)
+                break;
+            written += read;
+            if (written > declaredSize)
+                return UnzipResult::BadArchive;
+            if (file.write(buffer.data(), read) != read)
+                return UnzipResult::WriteFailed;
+        }
+        return written == declaredSize ? UnzipResult::Ok : UnzipResult::BadArchive;
+    }
+
+    zip_t* m_archive;
+    const UnzipLimits& m_limits;
+    std::vector<Member> m_members;
+};
+
+int openFailure(int error)
+{
+    switch (error) {
+    case ZIP_ER_NOENT:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_NOZIP:
+        return UnzipResult::NotFound;
+    case ZIP_ER_MEMORY:
+        return UnzipResult::TooLarge;
+    default:
+        return UnzipResult::BadArchive;
+    }
+}
+
+} // namespace
+
+int unzipFiles(const QString& archivePath, const QString& targetFolder, const UnzipLimits& limits)
+{
+    if (!QFileInfo(archivePath).isFile())
+        return UnzipResult::NotFound;
+    int error = 0;
+    const Archive archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!archive)
+        return openFailure(error);
+    Extraction extraction(archive.get(), limits);
+    const int planned = extraction.plan();
+    if (planned != UnzipResult::Ok)
+        return planned;
+    return extraction.extractInto(targetFolder);
+}
+
+} // namespace scentry

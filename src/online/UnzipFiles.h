@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace scentry {
+
+// Return codes of unzipFiles, in the numbering zip tools have long used; callers show a failure
+// as the bare number.
+namespace UnzipResult {
+inline constexpr int Ok = 0;
+inline constexpr int BadArchive = 3;   // damaged, or a member that could escape the folder
+inline constexpr int TooLarge = 4;     // beyond the limits below
+inline constexpr int NotFound = 9;     // no archive, or not a zip archive
+inline constexpr int NoMembers = 11;   // nothing to extract
+inline constexpr int WriteFailed = 50; // the target folder could not take a file
+inline constexpr int Unsupported = 81; // encrypted members or an unknown compression
+} // namespace UnzipResult
+
+// What an archive may unpack to. Archives come from the network, so a small archive that would
+// unpack to gigabytes is refused before anything is written.
+struct UnzipLimits
+{
+    qint64 maxTotalBytes = qint64(2) * 1024 * 1024 * 1024;
+    qint64 maxMembers = 10000;
+    // The ratio of unpacked to packed size is checked only for members above this size.
+    qint64 ratioCheckFrom = 1024 * 1024;
+    qint64 maxRatio = 1000;
+};
+
+// Unpacks every member of the archive directly into the target folder: stored folder paths are
+// dropped and existing files are replaced without a question. Nothing is ever written outside
+// the folder: symbolic links, "." and ".." members refuse the archive. Each file is written
+// through a temporary file, so a failure never leaves a half-written one.
+int unzipFiles(const QString& archivePath, const QString& targetFolder,
+               const UnzipLimits& limits = {});
+
+} // namespace scentry

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace scentry {
+
+// Message boxes, yes/no questions and input boxes. Every window asks through this, so tests can
+// answer in advance and read back what was asked. An empty title means the program's title.
+class Prompts
+{
+public:
+    enum class Icon
+    {
+        None,
+        Information,
+        Warning,
+        Critical,
+        Question
+    };
+
+    virtual ~Prompts() = default;
+
+    virtual void message(const QString& text, const QString& title = {},
+                         Icon icon = Icon::None) = 0;
+    virtual bool question(const QString& text, const QString& title = {}) = 0;
+    // Returns the typed text, or an empty text when the user cancelled.
+    virtual QString input(const QString& prompt, const QString& title = {},
+                          const QString& defaultText = {}) = 0;
+};
+
+} // namespace scentry

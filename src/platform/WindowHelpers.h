@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace scentry {
+
+// Moves a window into or out of the topmost band without moving, sizing or activating it.
+void setTopmost(QWidget* window);
+void clearTopmost(QWidget* window);
+
+// Centres a window in the desktop's work area (the screen less its panels).
+void centerInWorkArea(QWidget* window);
+
+// The right and bottom edges of the desktop, in pixels.
+QPoint desktopSize();
+
+} // namespace scentry

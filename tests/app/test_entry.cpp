@@ -1,0 +1,94 @@
+#include "app/ScentryApplication.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFolder.h"
+#include "support/WindowCleanup.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names.append(window->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+void closeAll()
+{
+    test::deleteTopLevelWindows();
+}
+
+TEST(Entry, aFirstRunArchiveStartsTheBuilder)
+{
+    const test::TestFolder folder;
+    folder.write(u"mfcvmd.dll"_s, QByteArray(101, 'z'));
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+
+    scentry.start();
+    EXPECT_EQ(visibleWindows(), QStringList{u"builddata"_s});
+    EXPECT_EQ(scentry.mainWindow(), nullptr);
+    closeAll();
+}
+
+TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
+{
+    const test::TestFolder folder;
+    folder.write(u"mfcvmd.dll"_s, "Needs to be here to uninstall\r\n");
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+
+    scentry.start();
+    EXPECT_EQ(visibleWindows(), (QStringList{u"frmMain"_s, u"frmSplash"_s}));
+    EXPECT_EQ(scentry.state().startPhase, u"1"_s);
+    EXPECT_EQ(scentry.state().loadState, 1);
+    // No directory yet: the missing search count was reported during the load.
+    ASSERT_FALSE(prompts.asked.isEmpty());
+    EXPECT_EQ(prompts.asked.front().title, u"Scentry Alert!"_s);
+    closeAll();
+}
+
+TEST(Entry, theBuilderWithoutItsArchiveExplainsAndOpensTheMainWindow)
+{
+    const test::TestFolder folder;
+    folder.write(u"mfcvmd.dll"_s, QByteArray(500, 'z'));
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    scentry.start();
+    QFile::remove(folder.file(u"mfcvmd.dll"_s));
+
+    QWidget* builder = QApplication::activeWindow();
+    if (!builder) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"builddata")
+                builder = window;
+        }
+    }
+    ASSERT_NE(builder, nullptr);
+    builder->activateWindow();
+    QTRY_VERIFY(scentry.mainWindow() != nullptr);
+
+    EXPECT_EQ(prompts.texts().front(),
+              u"Error Reading the database\rafter the application starts\rgoto the help menu\r"
+              u"select Update Scentry\rupdate bookmarks without checking"_s);
+    QTRY_VERIFY(!visibleWindows().contains(u"builddata"_s));
+    closeAll();
+}
+
+} // namespace
+} // namespace scentry

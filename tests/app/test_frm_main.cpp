@@ -1,0 +1,289 @@
+#include "app/AppState.h"
+#include "app/ErrorLog.h"
+#include "app/MainMenus.h"
+#include "app/SettingsStore.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "directory/DirectoryTextFiles.h"
+#include "directory/RecordFile.h"
+#include "support/FixedClock.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFolder.h"
+#include "support/WindowCleanup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+
+namespace scentry {
+namespace {
+
+class FrmMainTest : public testing::Test
+{
+protected:
+    FrmMainTest() { state.appFolder = folder.path(); }
+    ~FrmMainTest() override
+    {
+        delete window;
+        test::deleteTopLevelWindows();
+    }
+
+    frmMain* openMainWindow()
+    {
+        window = new frmMain(services, network);
+        window->load();
+        return window;
+    }
+
+    void writeDirectory(qint32 searchCount, int searchRecords)
+    {
+        QDir().mkpath(folder.file(u"data"_s));
+        FixedRecordWriter<CategoryRecord> categories(folder.file(u"data/jobcat.dat"_s));
+        categories.write(1, {1, 1, u"Big Dogs"_s, u"N/A"_s});
+        categories.close();
+        FixedRecordWriter<SearchRecord> search(folder.file(u"data/jobsear.dat"_s));
+        for (int i = 1; i <= searchRecords; ++i)
+            search.write(i, {i, i * 10, u"Site"_s});
+        search.close();
+        writeSearchCount(folder.file(u"data/srchcnt.dat"_s), searchCount);
+    }
+
+    SettingsStore freshSettings() const { return SettingsStore(folder.file(u"Scentry.ini"_s)); }
+
+    test::TestFolder folder;
+    AppState state;
+    SettingsStore settings{folder.file(u"Scentry.ini"_s)};
+    test::FixedClock clock;
+    ErrorLog log{folder.file(u"scerror.txt"_s), clock};
+    test::RecordingShell shell;
+    test::ScriptedPrompts prompts;
+    Services services{state, settings, log, shell, prompts, clock};
+    QNetworkAccessManager network;
+    QPointer<frmMain> window;
+};
+
+TEST_F(FrmMainTest, withoutADirectory_theSearchCountAlertComesDuringTheLoad)
+{
+    openMainWindow();
+
+    ASSERT_EQ(prompts.asked.size(), 1);
+    EXPECT_EQ(prompts.asked[0].text, u"The file named srchcnt.dat in "_s + folder.path() +
+                                         u"/data is missing.\r"
+                                         u"goto the help menu and use the get update without "
+                                         u"checking."_s);
+    EXPECT_EQ(prompts.asked[0].title, u"Scentry Alert!"_s);
+    EXPECT_EQ(prompts.asked[0].icon, Prompts::Icon::Critical);
+    EXPECT_EQ(state.startPhase, u"2"_s);
+    EXPECT_EQ(state.dataError, u"1"_s);
+    EXPECT_EQ(state.loadState, 1);
+}
+
+TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheCategoryTree)
+{
+    openMainWindow();
+    prompts.asked.clear();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(state.loadState, 2);
+
+    EXPECT_THAT(prompts.texts(), ElementsAre(u"There is Data Corruption in the Database\r"
+                                             u"please use the update under help"_s));
+    EXPECT_EQ(state.dataError, u"0"_s);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"TreeView2"_s);
+
+    auto* other = new QWidget;
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::qWait(20);
+    EXPECT_EQ(prompts.asked.size(), 1);
+}
+
+TEST_F(FrmMainTest, withABuiltDirectory_noAlertAndTheSearchTableIsSized)
+{
+    writeDirectory(25, 30);
+    openMainWindow();
+
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_EQ(state.dataError, u"0"_s);
+    EXPECT_EQ(state.searchLimit, 25);
+    EXPECT_EQ(window->searchTable().searchLimit(), 25);
+}
+
+TEST_F(FrmMainTest, aSearchCountBeyondTheSearchFileSizesOnlyWhatTheFileHolds)
+{
+    writeDirectory(2000000000, 3);
+    openMainWindow();
+    EXPECT_EQ(state.searchLimit, 2000000000);
+    EXPECT_EQ(window->searchTable().searchLimit(), 3);
+}
+
+TEST_F(FrmMainTest, loadCreatesTheWorkingFolders)
+{
+    openMainWindow();
+    EXPECT_TRUE(QDir(folder.file(u"cache"_s)).exists());
+    EXPECT_TRUE(QDir(folder.file(u"history"_s)).exists());
+    EXPECT_TRUE(QDir(folder.file(u"bookmark/My Job Search"_s)).exists());
+}
+
+TEST_F(FrmMainTest, anExistingBookmarkFolderIsLeftAsTheUserArrangedIt)
+{
+    folder.write(u"bookmark/Mine/site.hot"_s, "x");
+    openMainWindow();
+    EXPECT_FALSE(QDir(folder.file(u"bookmark/My Job Search"_s)).exists());
+    EXPECT_EQ(folder.read(u"bookmark/Mine/site.hot"_s), QByteArray("x"));
+}
+
+TEST_F(FrmMainTest, theLoadSequenceRunsOnlyWhileLoadStateIsZero)
+{
+    state.loadState = 2;
+    openMainWindow();
+    EXPECT_FALSE(QDir(folder.file(u"cache"_s)).exists());
+    EXPECT_TRUE(prompts.asked.isEmpty());
+}
+
+TEST_F(FrmMainTest, loadEndsWithTheInitialPaneAndTheTimerRunning)
+{
+    state.currentView = 1;
+    state.returnPane = 0;
+    state.fetchOnly = u"1"_s;
+    openMainWindow();
+    EXPECT_EQ(state.currentView, 4);
+    EXPECT_EQ(state.returnPane, 4);
+    EXPECT_EQ(state.fetchOnly, u"0"_s);
+    EXPECT_TRUE(window->timer().isActive());
+    EXPECT_EQ(window->timer().interval(), 1000);
+}
+
+TEST_F(FrmMainTest, savedPlacementIsRestored_andTheButtonBarSetsTheSize)
+{
+    settings.save(SettingKeys::MainLeft, u"1500"_s);
+    settings.save(SettingKeys::MainTop, u"600"_s);
+    settings.save(SettingKeys::MainWidth, u"9000"_s);
+    openMainWindow();
+    EXPECT_EQ(window->pos(), QPoint(100, 40));
+    // The standard screen's start size replaces a saved width.
+    EXPECT_EQ(window->size(), QSize(488, 633)); // 7325 by 9500 twips at 15 a pixel
+}
+
+TEST_F(FrmMainTest, aWindowSavedOffTheDesktopStartsAtTheCorner)
+{
+    for (const QString& left : {u"-15"_s, u"99999999"_s}) {
+        settings.save(SettingKeys::MainLeft, left);
+        settings.save(SettingKeys::MainTop, u"600"_s);
+        state.loadState = 0;
+        openMainWindow();
+        EXPECT_EQ(window->pos(), QPoint(0, 0)) << left.toStdString();
+        delete window;
+    }
+}
+
+TEST_F(FrmMainTest, closingSavesThePlacementAndTheBrowserChoice)
+{
+    openMainWindow();
+    window->show();
+    window->move(200, 100);
+    window->close();
+
+    const SettingsStore saved = freshSettings();
+    EXPECT_EQ(saved.read(SettingKeys::MainLeft), u"3000"_s);
+    EXPECT_EQ(saved.read(SettingKeys::MainTop), u"1500"_s);
+    EXPECT_EQ(saved.read(SettingKeys::MainWidth), u"7320"_s); // 488 pixels
+    EXPECT_EQ(saved.read(SettingKeys::roamlyuse), u"0"_s);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(FrmMainTest, closingWhileMinimisedOrMaximisedKeepsTheSavedPlacement)
+{
+    for (const auto state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        settings.save(SettingKeys::MainLeft, u"1234"_s);
+        this->state.loadState = 0;
+        openMainWindow();
+        window->show();
+        window->setWindowState(state);
+        window->close();
+        EXPECT_EQ(freshSettings().read(SettingKeys::MainLeft), u"1234"_s);
+    }
+}
+
+TEST_F(FrmMainTest, anUpgradeProgramLeftBehindIsDeletedAtClose_butNotOneCreatedLater)
+{
+    folder.write(u"upgrade.exe"_s, "old");
+    openMainWindow();
+    EXPECT_TRUE(window->upgradeLeftBehind());
+    window->close();
+    EXPECT_FALSE(QFile::exists(folder.file(u"upgrade.exe"_s)));
+
+    state.loadState = 0;
+    openMainWindow();
+    folder.write(u"upgrade.exe"_s, "new");
+    window->close();
+    EXPECT_TRUE(QFile::exists(folder.file(u"upgrade.exe"_s)));
+}
+
+TEST_F(FrmMainTest, unloadClosesTheProgramsOwnWindowsOnly)
+{
+    openMainWindow();
+    window->show();
+    QWidget options;
+    options.setObjectName(u"frmOptions"_s);
+    options.show();
+    QWidget stranger;
+    stranger.setObjectName(u"frmStranger"_s);
+    stranger.show();
+
+    window->close();
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_TRUE(stranger.isVisible());
+}
+
+TEST_F(FrmMainTest, aCheckBoxThatIsNotANumberIsLoggedUnderGetregistery)
+{
+    settings.save(SettingKeys::roamlyuse, u"1"_s);
+    settings.save(SettingKeys::qsub, u"checked"_s);
+    openMainWindow();
+
+    EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains("Type mismatch 13 getregistery\r\n"));
+    EXPECT_TRUE(window->menus().roamlyuse->isChecked());
+    EXPECT_TRUE(window->menus().useroamly->isChecked());
+    EXPECT_EQ(state.loadState, 1);
+}
+
+TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
+{
+    writeDirectory(1, 1);
+    openMainWindow();
+    QPointer<frmSplash> splash = new frmSplash(services);
+    splash->show();
+    EXPECT_EQ(state.startPhase, u"1"_s);
+
+    window->onTimer2Tick();
+    EXPECT_TRUE(splash->isVisible());
+    window->onTimer2Tick();
+    EXPECT_TRUE(splash.isNull() || !splash->isVisible());
+    EXPECT_EQ(state.startPhase, u"2"_s);
+    EXPECT_EQ(state.tickCount, 2);
+}
+
+TEST_F(FrmMainTest, exitClosesTheMainWindow)
+{
+    openMainWindow();
+    window->show();
+    window->menus().mnuFileClose->trigger();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+} // namespace
+} // namespace scentry

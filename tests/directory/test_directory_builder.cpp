@@ -1,0 +1,295 @@
+#include "SourceFixture.h"
+#include "app/AppPaths.h"
+#include "app/ErrorLog.h"
+#include "directory/DetailFile.h"
+#include "directory/DirectoryBuilder.h"
+#include "directory/DirectoryReaders.h"
+#include "directory/RecordFile.h"
+#include "directory/StoredAddress.h"
+#include "support/FixedClock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::Field;
+
+namespace scentry {
+namespace {
+
+// An observer that can stand for a crash in the middle of a build.
+class InterruptingObserver : public BuildObserver
+{
+public:
+    void sourceStarted(int fileNumber) override
+    {
+        started.append(fileNumber);
+        if (fileNumber == interruptAt)
+            throw std::runtime_error("interrupted");
+    }
+    void categoryStarted(qint32 number) override { categories.append(number); }
+
+    int interruptAt = 0;
+    QList<int> started;
+    QList<qint32> categories;
+};
+
+class BuilderTest : public testing::Test
+{
+protected:
+    BuilderTest() { writeSources(); }
+
+    // One category per file; the first and seventh carry the cases worth checking.
+    void writeSources() const
+    {
+        test::writeSource(folder, u"j1.cnv"_s,
+                          {u"<H1>Big Dogs</H1>"_s, u"<DD>The biggest boards"_s, u"<DL><p>"_s,
+                           u"\t<DT><A HREF=\"http://www.dice.com/\">Dice </A>"_s,
+                           u"\t<DD>Tech jobs."_s, u"\t<DT><H3>Boards</H3>"_s, u"\t<DL><p>"_s,
+                           u"\t\t<DT><H3>Deep</H3>"_s, u"\t\t<DD>Deeper boards."_s,
+                           u"\t\t<DL><p>"_s,
+                           u"\t\t\t<DT><A HREF=\"mailto:jobs@example.org\">Mail us</A>"_s,
+                           u"\t\t</DL><p>"_s, u"\t</DL><p>"_s, u"\t<DT><H3>Second</H3>"_s,
+                           u"\t<DD>Second branch."_s, u"\t\t\t<DT><H3>Skipped a level</H3>"_s,
+                           u"\t\t\t<DT><A HREF=\"http://host.example/ftp://mirror\">Both</A>"_s,
+                           u"\t\t\t<DD>Web and file."_s, u"</DL><p>"_s});
+        test::writeSource(folder, u"j2.cnv"_s,
+                          {u"<H1>Search Where"_s, u"<DL><p>"_s,
+                           u"\t<DT><A HREF=\"news:misc.jobs.offered\">Offered</A>"_s,
+                           u"\t<DT><A HREF=\"gopher://gopher.example\">Gopher</A>"_s,
+                           u"\t<DT><A HREF=\"telnet://bbs.example\">BBS</A>"_s, u"</DL><p>"_s});
+        for (int n = 3; n <= 6; ++n)
+            test::writeSource(folder, u"j%1.cnv"_s.arg(n), {u"<H1>Cat %1</H1>"_s.arg(n)});
+        test::writeSource(
+            folder, u"j7.cnv"_s,
+            {u"<H1>Jobs at Employers</H1>"_s, u"<DD>Employers"_s, u"<DL><p>"_s,
+             u"\t<DT><H3>Banks</H3>"_s, u"\t<DL><p>"_s, u"\t\t<DT><H3>Retail Banks</H3>"_s,
+             u"\t\t<DL><p>"_s, u"\t\t\t<DT><A HREF=\"https://bank.example/careers\">Bank</A>"_s,
+             u"\t\t</DL><p>"_s, u"\t</DL><p>"_s, u"\t<DT><H3>Airlines</H3>"_s, u"</DL><p>"_s});
+        test::writeSource(folder, u"j8.cnv"_s,
+                          {u"<H1>Recruiters and Agencies</H1>"_s, u"<DL><p>"_s,
+                           u"\t<DT><A HREF=\"http://recruit.example\">Recruit</A>"_s,
+                           u"</DL><p>"_s});
+    }
+
+    BuildReport build(SourceRemoval removal = SourceRemoval::AfterBuild)
+    {
+        DirectoryBuilder builder(paths, clock, log, observer);
+        return builder.Loadhtml(folder.path(), removal);
+    }
+
+    std::vector<EntryRecord> entries() const
+    {
+        FixedRecordReader<EntryRecord> file(paths.dataFile(DataFileName::Entries));
+        std::vector<EntryRecord> all;
+        for (qint64 id = 1; file.read(id).kind != EntryKind::End; ++id)
+            all.push_back(file.read(id));
+        return all;
+    }
+
+    DetailRecord detail(qint32 entryId) const
+    {
+        FixedRecordReader<IndexRecord> index(paths.dataFile(DataFileName::DetailIndex));
+        DetailFileReader details(paths.dataFile(DataFileName::Details));
+        return details.readAt(index.read(entryId).position).value_or(DetailRecord{});
+    }
+
+    QByteArray dataFiles() const
+    {
+        QByteArray all;
+        for (const QString& name : QDir(paths.dataFolder()).entryList(QDir::Files, QDir::Name))
+            all += name.toLatin1() + ':' + folder.read(u"data/"_s + name);
+        return all;
+    }
+
+    test::TestFolder folder;
+    AppPaths paths{folder.path()};
+    test::FixedClock clock;
+    ErrorLog log{paths.errorLogFile(), clock};
+    InterruptingObserver observer;
+};
+
+TEST_F(BuilderTest, entriesAreNumberedInDocumentOrderWithTheirKindsAndParents)
+{
+    const BuildReport report = build();
+    ASSERT_TRUE(report.succeeded);
+
+    std::vector<EntryRecord> all = entries();
+    all.resize(8);
+    EXPECT_THAT(
+        all, ElementsAre(
+                 EntryRecord{1, EntryKind::Category, u"A1"_s, {}, u"Big Dogs"_s},
+                 EntryRecord{2, EntryKind::Url, u"S2"_s, u"A1"_s, u"Dice"_s},
+                 EntryRecord{3, EntryKind::Folder, u"F3"_s, u"A1"_s, u"Boards"_s},
+                 EntryRecord{4, EntryKind::Folder, u"F4"_s, u"F3"_s, u"Deep"_s},
+                 EntryRecord{5, EntryKind::Mail, u"S5"_s, u"F4"_s, u"Mail us"_s},
+                 EntryRecord{6, EntryKind::Folder, u"F6"_s, u"A1"_s, u"Second"_s},
+                 // depth 3 after a depth-1 folder: the last depth-2 folder, from the earlier branch
+                 EntryRecord{7, EntryKind::Folder, u"F7"_s, u"F4"_s, u"Skipped a level"_s},
+                 // an address with both http:// and ftp: is kind 3, the later test winning
+                 EntryRecord{8, EntryKind::Net, u"S8"_s, u"F4"_s, u"Both"_s}));
+}
+
+TEST_F(BuilderTest, categoriesCarryTheirDescriptionsOrNA)
+{
+    ASSERT_TRUE(build().succeeded);
+    const auto categories = *readCategories(paths.dataFile(DataFileName::Categories));
+    ASSERT_EQ(categories.size(), 8u);
+    EXPECT_EQ(categories[0], (CategoryRecord{1, 1, u"Big Dogs"_s, u"The biggest boards"_s}));
+    // the heading without its closing tag lost its last five characters
+    EXPECT_EQ(categories[1].name, u"Search"_s);
+    EXPECT_EQ(categories[1].description, u"N/A"_s);
+    EXPECT_EQ(categories[6].name, u"Jobs at Employers"_s);
+    EXPECT_EQ(observer.categories, (QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(BuilderTest, detailsKeepTheTitleAsReadAndTheAddressDisguised)
+{
+    ASSERT_TRUE(build().succeeded);
+    const DetailRecord first = detail(1);
+    EXPECT_EQ(first.name, u"Big Dogs"_s);
+    EXPECT_TRUE(first.storedAddress.isEmpty());
+    FixedRecordReader<IndexRecord> index(paths.dataFile(DataFileName::DetailIndex));
+    EXPECT_EQ(index.read(1).position, 1);
+
+    const DetailRecord dice = detail(2);
+    EXPECT_EQ(dice.name, u"Dice "_s);
+    EXPECT_EQ(dice.description, u"Tech jobs."_s);
+    EXPECT_EQ(dice.storedAddress, StoredAddress::encode(u"http://www.dice.com/"));
+    EXPECT_EQ(StoredAddress::decode(dice.storedAddress), u"http://www.dice.com/"_s);
+
+    // A folder followed directly by another element has no description, and that element is
+    // still read.
+    EXPECT_EQ(detail(3).description, u"N/A"_s);
+    EXPECT_EQ(detail(4).description, u"Deeper boards."_s);
+}
+
+TEST_F(BuilderTest, searchAndEmployerRecordsFollowTheCategoryRoles)
+{
+    const BuildReport report = build();
+    ASSERT_TRUE(report.succeeded);
+    // sites of categories 1 to 6 only: Dice, Mail us, Both, Offered, Gopher, BBS
+    EXPECT_EQ(report.counts.searchable, 6);
+    EXPECT_EQ(folder.read(u"data/srchcnt.dat"_s), QByteArray(" 6\r\n"));
+    const auto search = readSearchRecords(paths.dataFile(DataFileName::Search), 6);
+    EXPECT_THAT(
+        search,
+        ElementsAre(Field(&SearchRecord::name, u"Dice"_s), Field(&SearchRecord::name, u"Mail us"_s),
+                    Field(&SearchRecord::name, u"Both"_s), Field(&SearchRecord::name, u"Offered"_s),
+                    Field(&SearchRecord::name, u"Gopher"_s), Field(&SearchRecord::name, u"BBS"_s)));
+    FixedRecordReader<IndexRecord> searchIndex(paths.dataFile(DataFileName::SearchIndex));
+    FixedRecordReader<IndexRecord> detailIndex(paths.dataFile(DataFileName::DetailIndex));
+    EXPECT_EQ(search[0].position, detailIndex.read(2).position);
+    EXPECT_EQ(searchIndex.read(1).position, search[0].position);
+
+    const auto employers = readEmployers(paths.dataFile(DataFileName::Employers));
+    EXPECT_THAT(employers, ElementsAre(Field(&EmployerRecord::name, u"Banks"_s),
+                                       Field(&EmployerRecord::name, u"Airlines"_s)));
+    EXPECT_EQ(report.counts.employerGroups, 2);
+    EXPECT_EQ(report.counts.categories, 8);
+
+    const auto kinds = entries();
+    const auto kindOf = [&](const QString& name) {
+        for (const EntryRecord& e : kinds)
+            if (e.name == name)
+                return e.kind;
+        return qint16(-1);
+    };
+    EXPECT_EQ(kindOf(u"Offered"_s), EntryKind::News);
+    EXPECT_EQ(kindOf(u"Gopher"_s), EntryKind::Gopher);
+    EXPECT_EQ(kindOf(u"BBS"_s), EntryKind::Net);
+    EXPECT_EQ(kindOf(u"Bank"_s), EntryKind::Url);
+}
+
+TEST_F(BuilderTest, theBuildWritesTheStampAndRemovesTheSources)
+{
+    ASSERT_TRUE(build().succeeded);
+    EXPECT_TRUE(folder.read(u"update.txt"_s).endsWith("\r\n"));
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_FALSE(QFile::exists(folder.file(u"j%1.cnv"_s.arg(n))));
+    EXPECT_FALSE(QDir(paths.stagingDataFolder()).exists());
+    EXPECT_EQ(observer.started, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(BuilderTest, twoBuildsOfTheSameSourcesWriteIdenticalFiles)
+{
+    ASSERT_TRUE(build().succeeded);
+    const QByteArray first = dataFiles();
+    writeSources();
+    ASSERT_TRUE(build().succeeded);
+    EXPECT_EQ(dataFiles(), first);
+}
+
+TEST_F(BuilderTest, anInterruptedBuildLeavesThePreviousDirectoryWhole)
+{
+    ASSERT_TRUE(build().succeeded);
+    const QByteArray before = dataFiles();
+    writeSources();
+    observer.interruptAt = 5;
+    EXPECT_THROW(build(), std::runtime_error);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_TRUE(QDir(paths.stagingDataFolder()).exists());
+
+    // The next build clears what the interrupted one left.
+    observer.interruptAt = 0;
+    folder.write(u"data-new/leftover.tmp"_s, "x");
+    ASSERT_TRUE(build().succeeded);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_FALSE(QDir(paths.stagingDataFolder()).exists());
+}
+
+TEST_F(BuilderTest, aMissingSourceIsLoggedAndReported_theBuildGoesOn)
+{
+    QFile::remove(folder.file(u"j3.cnv"_s));
+    const BuildReport report = build();
+    ASSERT_TRUE(report.succeeded);
+    EXPECT_EQ(report.missingSources, QStringList{u"j3.cnv"_s});
+    EXPECT_EQ(report.counts.categories, 7);
+    EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains("File not found: j3.cnv 53 loadhtml\r\n"));
+    EXPECT_EQ(DirectoryBuilder::missingSourcesMessage(report.missingSources),
+              u"The database was built without j3.cnv, which could not be read."_s);
+}
+
+TEST_F(BuilderTest, withNoSourcesAtAllThePreviousDirectoryIsKept)
+{
+    ASSERT_TRUE(build().succeeded);
+    const QByteArray before = dataFiles();
+    const QByteArray stamp = folder.read(u"update.txt"_s);
+    clock.set(clock.now().addDays(1));
+    const BuildReport report = build();
+    EXPECT_FALSE(report.succeeded);
+    EXPECT_EQ(report.missingSources.size(), 8);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(folder.read(u"update.txt"_s), stamp);
+}
+
+TEST_F(BuilderTest, theUpdateRemovesEachSourceAndItsUnpackingFolder)
+{
+    QDir().mkpath(paths.unpackFolder());
+    for (int n = 1; n <= 8; ++n) {
+        const QString name = u"j%1.cnv"_s.arg(n);
+        QFile::rename(folder.file(name), paths.unpackFolder() + u'/' + name);
+    }
+    folder.write(u"graphic/~/m1.dll"_s, "archive");
+    DirectoryBuilder builder(paths, clock, log, observer);
+    ASSERT_TRUE(builder.Loadhtml(paths.unpackFolder(), SourceRemoval::AfterEachSource).succeeded);
+    EXPECT_FALSE(QDir(paths.unpackFolder()).exists());
+    EXPECT_EQ(readCategories(paths.dataFile(DataFileName::Categories))->size(), 8u);
+}
+
+TEST_F(BuilderTest, damagedSourcesGiveShortEntriesNeverACrash)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 20000; ++i)
+        garbage.append(static_cast<char>((i * 131 + 7) % 256));
+    folder.write(u"j2.cnv"_s, garbage);
+    folder.write(u"j3.cnv"_s, "<H1>\r\n\t<DT><A HREF=\r\n\t\t\t\t\t\t\t\t<DT><H3>\r\n<DD>");
+    folder.write(u"j4.cnv"_s, {});
+    EXPECT_TRUE(build().succeeded);
+}
+
+} // namespace
+} // namespace scentry

@@ -1,0 +1,195 @@
+#include "directory/DetailFile.h"
+#include "directory/DirectoryReaders.h"
+#include "directory/RecordFile.h"
+#include "support/TestFolder.h"
+
+#include <QtEndian>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::Field;
+
+namespace scentry {
+namespace {
+
+template <typename Record>
+QString writeRecords(const test::TestFolder& folder, const QString& name,
+                     const std::vector<Record>& records)
+{
+    const QString path = folder.file(name);
+    FixedRecordWriter<Record> writer(path);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        writer.write(static_cast<qint64>(i + 1), records[i]);
+    writer.close();
+    return path;
+}
+
+QByteArray int16Bytes(qint16 value)
+{
+    char raw[2];
+    qToLittleEndian(value, raw);
+    return {raw, 2};
+}
+
+TEST(FixedRecordFiles, recordsAreNumberedFromOne_andReadBeyondTheEndAsZeros)
+{
+    const test::TestFolder folder;
+    const QString path = writeRecords<IndexRecord>(folder, u"jobsite.idx"_s, {{1, 0}, {57, 0}});
+
+    FixedRecordReader<IndexRecord> reader(path);
+    EXPECT_EQ(reader.recordCount(), 2);
+    EXPECT_EQ(reader.read(1).position, 1);
+    EXPECT_EQ(reader.read(2).position, 57);
+    EXPECT_EQ(reader.read(3).position, 0);
+    EXPECT_EQ(reader.read(0).position, 0);
+    EXPECT_EQ(reader.read(-5).position, 0);
+    EXPECT_EQ(folder.read(u"jobsite.idx"_s).size(), 16);
+}
+
+TEST(FixedRecordFiles, aPartialRecordAtTheEndCountsAsBeyondTheEnd)
+{
+    const test::TestFolder folder;
+    const QString path =
+        writeRecords<CategoryRecord>(folder, u"jobcat.dat"_s, {{1, 1, u"Big Dogs"_s, u"N/A"_s}});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(100, '\x07'));
+    file.close();
+
+    FixedRecordReader<CategoryRecord> reader(path);
+    EXPECT_EQ(reader.recordCount(), 1);
+    EXPECT_EQ(reader.read(2).categoryNumber, 0);
+}
+
+TEST(FixedRecordFiles, aMissingFileReadsAsEmpty)
+{
+    const test::TestFolder folder;
+    FixedRecordReader<EntryRecord> reader(folder.file(u"absent.dat"_s));
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_EQ(reader.read(1).kind, EntryKind::End);
+}
+
+TEST(SequentialReads, categoriesStopAtTheEndOrAtCategoryNumberZero)
+{
+    const test::TestFolder folder;
+    const QString exact = writeRecords<CategoryRecord>(
+        folder, u"exact.dat"_s, {{1, 1, u"Big Dogs"_s, {}}, {2, 5, u"Search Where"_s, {}}});
+    const QString zeroed = writeRecords<CategoryRecord>(
+        folder, u"zeroed.dat"_s, {{1, 1, u"Big Dogs"_s, {}}, {0, 0, {}, {}}, {3, 9, u"x"_s, {}}});
+
+    EXPECT_THAT(*readCategories(exact), ElementsAre(Field(&CategoryRecord::entryId, 1),
+                                                    Field(&CategoryRecord::entryId, 5)));
+    EXPECT_THAT(*readCategories(zeroed), ElementsAre(Field(&CategoryRecord::entryId, 1)));
+    EXPECT_FALSE(readCategories(folder.file(u"missing.dat"_s)).has_value());
+    EXPECT_TRUE(readCategories(folder.write(u"empty.dat"_s, {}))->empty());
+}
+
+TEST(SequentialReads, employersStopAtEntryIdZero)
+{
+    const test::TestFolder folder;
+    const QString path = writeRecords<EmployerRecord>(
+        folder, u"jobsidx.dat"_s, {{1, 40, u"Banks"_s}, {2, 0, u"Ghost"_s}, {3, 50, u"x"_s}});
+    EXPECT_THAT(readEmployers(path), ElementsAre(Field(&EmployerRecord::name, u"Banks"_s)));
+}
+
+TEST(SequentialReads, searchRecordsStopAtTheCountTheEndOrANegativePosition)
+{
+    const test::TestFolder folder;
+    const QString path = writeRecords<SearchRecord>(
+        folder, u"jobsear.dat"_s,
+        {{1, 10, u"a"_s}, {2, 20, u"b"_s}, {3, -1, u"c"_s}, {4, 40, u"d"_s}});
+
+    EXPECT_EQ(readSearchRecords(path, 1).size(), 1u);
+    EXPECT_EQ(readSearchRecords(path, 2).size(), 2u);
+    EXPECT_EQ(readSearchRecords(path, 4).size(), 2u);
+    EXPECT_EQ(readSearchRecords(path, 1000000000).size(), 2u);
+    EXPECT_TRUE(readSearchRecords(path, -3).empty());
+}
+
+TEST(SequentialReads, aCategoryRunEndsAtTheNextCategoryOrKindZero)
+{
+    const test::TestFolder folder;
+    const QString path = writeRecords<EntryRecord>(folder, u"jobdata.dat"_s,
+                                                   {{1, 9, u"A1"_s, {}, u"Big Dogs"_s},
+                                                    {2, 5, u"F2"_s, u"A1"_s, u"Boards"_s},
+                                                    {3, 7, u"S3"_s, u"F2"_s, u"Dice"_s},
+                                                    {4, 9, u"A4"_s, {}, u"Empty"_s},
+                                                    {5, 9, u"A5"_s, {}, u"Last"_s},
+                                                    {6, 7, u"S6"_s, u"A5"_s, u"Site"_s},
+                                                    {7, 0, {}, {}, {}},
+                                                    {8, 7, u"S8"_s, u"A5"_s, u"Unreachable"_s}});
+
+    EXPECT_THAT(readCategoryRun(path, 1),
+                ElementsAre(Field(&EntryRecord::key, u"A1"_s), Field(&EntryRecord::key, u"F2"_s),
+                            Field(&EntryRecord::key, u"S3"_s)));
+    EXPECT_THAT(readCategoryRun(path, 4), ElementsAre(Field(&EntryRecord::key, u"A4"_s)));
+    EXPECT_THAT(readCategoryRun(path, 5),
+                ElementsAre(Field(&EntryRecord::key, u"A5"_s), Field(&EntryRecord::key, u"S6"_s)));
+    EXPECT_TRUE(readCategoryRun(path, 99).empty());
+}
+
+TEST(SequentialReads, garbageFilesNeverCrash)
+{
+    const test::TestFolder folder;
+    QByteArray garbage;
+    for (int i = 0; i < 5000; ++i)
+        garbage.append(static_cast<char>((i * 7919 + 13) % 251));
+    const QString path = folder.write(u"garbage.dat"_s, garbage);
+
+    EXPECT_NO_THROW(readCategories(path));
+    EXPECT_NO_THROW(readEmployers(path));
+    EXPECT_LE(readSearchRecords(path, 1000).size(), 1000u);
+    EXPECT_NO_THROW(readCategoryRun(path, 1));
+    DetailFileReader details(path);
+    for (qint64 position = 1; position < 5200; position += 97)
+        EXPECT_NO_THROW(details.readAt(position));
+}
+
+TEST(DetailFiles, recordsFollowOneAnotherFromPositionOne)
+{
+    const test::TestFolder folder;
+    const QString path = folder.file(u"jobsite.dat"_s);
+    DetailFileWriter writer(path);
+    ASSERT_TRUE(writer.append({1, 0, u"Big Dogs"_s, u"N/A"_s, {}}));
+    const qint64 second = writer.writePosition();
+    ASSERT_TRUE(writer.append({2, 0, u"Dice "_s, u"Tech jobs"_s, u"http://dicf.com"_s}));
+    writer.close();
+
+    EXPECT_EQ(second, 1 + 12 + 8 + 3);
+    DetailFileReader reader(path);
+    EXPECT_EQ(reader.readAt(1)->name, u"Big Dogs"_s);
+    const auto site = reader.readAt(second);
+    ASSERT_TRUE(site.has_value());
+    EXPECT_EQ(site->entryId, 2);
+    EXPECT_EQ(site->name, u"Dice "_s);
+    EXPECT_EQ(site->description, u"Tech jobs"_s);
+    EXPECT_EQ(site->storedAddress, u"http://dicf.com"_s);
+}
+
+TEST(DetailFiles, damagedRecordsReadAsZerosOrNothing)
+{
+    const test::TestFolder folder;
+    // A record cut in the middle of its name.
+    QByteArray cut = QByteArray("\x01\x00\x00\x00\x00\x00", 6) + int16Bytes(10) + "Short";
+    const QString truncated = folder.write(u"truncated.dat"_s, cut);
+    const QString negative = folder.write(
+        u"negative.dat"_s, QByteArray("\x01\x00\x00\x00\x00\x00", 6) + int16Bytes(-4) + "abcd");
+
+    DetailFileReader truncatedReader(truncated);
+    const auto partial = truncatedReader.readAt(1);
+    ASSERT_TRUE(partial.has_value());
+    EXPECT_EQ(partial->name.left(5), u"Short"_s);
+    EXPECT_TRUE(partial->description.isEmpty());
+
+    const auto beyond = truncatedReader.readAt(500);
+    ASSERT_TRUE(beyond.has_value());
+    EXPECT_EQ(beyond->entryId, 0);
+
+    EXPECT_FALSE(truncatedReader.readAt(0).has_value());
+    EXPECT_FALSE(DetailFileReader(negative).readAt(1).has_value());
+}
+
+} // namespace
+} // namespace scentry

@@ -1,0 +1,30 @@
+#include "support/ScriptedPrompts.h"
+
+namespace scentry::test {
+
+void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
+{
+    asked.append({Asked::Kind::Message, text, title, icon});
+}
+
+bool ScriptedPrompts::question(const QString& text, const QString& title)
+{
+    asked.append({Asked::Kind::Question, text, title, Icon::Question});
+    return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
+{
+    asked.append({Asked::Kind::Input, prompt, title, Icon::None});
+    return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+}
+
+QStringList ScriptedPrompts::texts() const
+{
+    QStringList result;
+    for (const Asked& a : asked)
+        result.append(a.text);
+    return result;
+}
+
+} // namespace scentry::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace scentry::test {
+
+// Answers prompts from a script and records what was asked, in order.
+class ScriptedPrompts final : public Prompts
+{
+public:
+    struct Asked
+    {
+        enum class Kind
+        {
+            Message,
+            Question,
+            Input
+        } kind;
+        QString text;
+        QString title;
+        Icon icon = Icon::None;
+    };
+
+    void message(const QString& text, const QString& title, Icon icon) override;
+    bool question(const QString& text, const QString& title) override;
+    QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+    // The texts of everything asked, in order.
+    QStringList texts() const;
+
+    QList<Asked> asked;
+    QList<bool> questionAnswers; // taken from the front; "no" when empty
+    QStringList inputAnswers;    // taken from the front; empty text when empty
+};
+
+} // namespace scentry::test

@@ -1,0 +1,243 @@
+#include "ToolCommands.h"
+
+#include "BookmarkExportReader.h"
+#include "BookmarkExportWriter.h"
+#include "CnvWriter.h"
+#include "SyntheticDirectory.h"
+#include "app/ErrorLog.h"
+#include "app/FileHelpers.h"
+#include "app/StartupDecision.h"
+#include "app/TextHelpers.h"
+#include "directory/DirectoryBuilder.h"
+#include "online/UnzipFiles.h"
+#include "online/ZipWriter.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int Failed = 1;
+constexpr int BadUsage = 2;
+constexpr int MaxGeneratedSites = 10'000'000;
+constexpr QByteArrayView BuiltMarker = "Needs to be here to uninstall\r\n";
+
+struct Streams
+{
+    QTextStream& out;
+    QTextStream& err;
+};
+
+int usageError(const Streams& io, const QString& problem)
+{
+    io.err << "scentry-tool: " << problem << "\n"
+           << "Try 'scentry-tool --help'.\n";
+    return BadUsage;
+}
+
+QString exportFileName(int number)
+{
+    QString name =
+        QString::fromUtf16(CategoryHeadings[static_cast<std::size_t>(number - 1)]).toLower();
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber())
+            c = u'-';
+    }
+    return u"%1-%2.html"_s.arg(number, 2, 10, QChar(u'0')).arg(name);
+}
+
+// Converts the eight exports; empty when one of them could not be read.
+std::optional<std::vector<ZipMember>> convertExports(const QStringList& files, const Streams& io)
+{
+    std::vector<ZipMember> members;
+    for (int n = 1; n <= DirectoryBuilder::SourceCount; ++n) {
+        const QString& path = files[n - 1];
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            io.err << "scentry-tool: cannot read " << path << ": " << file.errorString() << "\n";
+            return std::nullopt;
+        }
+        const BookmarkFile bookmarks = readBookmarkExport(file.readAll());
+        if (bookmarks.heading.isEmpty())
+            io.err << path << ": no <H1> or <TITLE>: the category has no heading\n";
+        CnvWriter writer(QFileInfo(path).fileName());
+        members.push_back({DirectoryBuilder::sourceFileName(n), writer.write(bookmarks)});
+        for (const QString& message : writer.messages())
+            io.err << message << "\n";
+    }
+    return members;
+}
+
+int pack(const QStringList& arguments, const Streams& io)
+{
+    QStringList rest = arguments;
+    QString cnvFolder;
+    if (!rest.isEmpty() && rest.front() == u"--cnv") {
+        if (rest.size() < 2)
+            return usageError(io, u"--cnv needs a folder"_s);
+        cnvFolder = rest[1];
+        rest = rest.mid(2);
+    }
+    const int expected = DirectoryBuilder::SourceCount + (cnvFolder.isEmpty() ? 1 : 0);
+    if (rest.size() != expected)
+        return usageError(io, u"pack takes %1 eight bookmark files, one per category"_s.arg(
+                                  cnvFolder.isEmpty() ? u"an archive and"_s : u"--cnv DIR and"_s));
+    const QStringList files = cnvFolder.isEmpty() ? rest.mid(1) : rest;
+    const auto members = convertExports(files, io);
+    if (!members)
+        return Failed;
+    if (cnvFolder.isEmpty()) {
+        if (!writeZipArchive(rest.front(), *members)) {
+            io.err << "scentry-tool: cannot write " << rest.front() << "\n";
+            return Failed;
+        }
+        io.out << "Packed " << members->size() << " source files into " << rest.front() << "\n";
+        return Done;
+    }
+    if (!QDir().mkpath(cnvFolder)) {
+        io.err << "scentry-tool: cannot create " << cnvFolder << "\n";
+        return Failed;
+    }
+    for (const ZipMember& member : *members) {
+        if (!writeFileAtomically(cnvFolder + u'/' + member.name, member.contents)) {
+            io.err << "scentry-tool: cannot write " << cnvFolder << "/" << member.name << "\n";
+            return Failed;
+        }
+    }
+    io.out << "Wrote " << members->size() << " source files into " << cnvFolder << "\n";
+    return Done;
+}
+
+// Prints the build's progress the way the first-run window shows it.
+class ConsoleProgress : public BuildObserver
+{
+public:
+    explicit ConsoleProgress(QTextStream& out)
+        : m_out(out)
+    {}
+    void sourceStarted(int fileNumber) override
+    {
+        m_out << "Now building the database " << signedNumberText(fileNumber) << " of 8\n";
+        m_out.flush();
+    }
+
+private:
+    QTextStream& m_out;
+};
+
+int build(const QStringList& arguments, const Streams& io)
+{
+    if (arguments.size() != 1)
+        return usageError(io, u"build takes one folder"_s);
+    const QString folder = QDir(arguments.front()).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        io.err << "scentry-tool: no folder " << folder << "\n";
+        return Failed;
+    }
+    const AppPaths paths(folder);
+    const bool firstRun = chooseStartWindow(paths) == StartWindow::Builder;
+    if (firstRun) {
+        const int result = unzipFiles(paths.firstRunArchive(), folder);
+        if (result != UnzipResult::Ok) {
+            io.err << "scentry-tool: cannot unpack " << paths.firstRunArchive() << " (code "
+                   << result << ")\n";
+            return Failed;
+        }
+    }
+    const SystemClock clock;
+    const ErrorLog log(paths.errorLogFile(), clock);
+    ConsoleProgress progress(io.out);
+    const BuildReport report =
+        DirectoryBuilder(paths, clock, log, progress).Loadhtml(folder, SourceRemoval::AfterBuild);
+    if (!report.missingSources.isEmpty())
+        io.err << DirectoryBuilder::missingSourcesMessage(report.missingSources) << "\n";
+    if (!report.succeeded) {
+        io.err << "scentry-tool: the database could not be built; the previous one is kept\n";
+        return Failed;
+    }
+    if (firstRun)
+        writeFileAtomically(paths.firstRunArchive(), BuiltMarker.toByteArray());
+    io.out << "Built " << paths.dataFolder() << ": " << report.counts.categories << " categories, "
+           << report.counts.entries << " entries, " << report.counts.searchable
+           << " searchable sites, " << report.counts.employerGroups << " employer groups\n";
+    return Done;
+}
+
+int generate(const QStringList& arguments, const Streams& io)
+{
+    if (arguments.size() != 2)
+        return usageError(io, u"generate takes a number of sites and a folder"_s);
+    bool isNumber = false;
+    const int sites = arguments[0].toInt(&isNumber);
+    if (!isNumber || sites < 1 || sites > MaxGeneratedSites)
+        return usageError(io, u"the number of sites must be 1 to %1"_s.arg(MaxGeneratedSites));
+    const QString folder = arguments[1];
+    if (!QDir().mkpath(folder)) {
+        io.err << "scentry-tool: cannot create " << folder << "\n";
+        return Failed;
+    }
+    const auto files = generateDirectory(sites);
+    for (int n = 1; n <= 8; ++n) {
+        const QString path = folder + u'/' + exportFileName(n);
+        if (!writeFileAtomically(path,
+                                 writeBookmarkExport(files[static_cast<std::size_t>(n - 1)]))) {
+            io.err << "scentry-tool: cannot write " << path << "\n";
+            return Failed;
+        }
+        io.out << path << "\n";
+    }
+    return Done;
+}
+
+} // namespace
+
+QString toolUsage()
+{
+    return u"Usage: scentry-tool COMMAND ...\n"
+           u"\n"
+           u"Commands:\n"
+           u"  pack ARCHIVE FILE1 ... FILE8\n"
+           u"      Reads eight bookmark files in the Netscape bookmark file format (browser\n"
+           u"      exports), one per category in category order, and writes the builder's\n"
+           u"      source files j1.cnv to j8.cnv into the zip archive ARCHIVE.\n"
+           u"  pack --cnv DIR FILE1 ... FILE8\n"
+           u"      The same, writing the eight source files into DIR instead.\n"
+           u"  build FOLDER\n"
+           u"      Does in FOLDER what Scentry's first start does: unpacks FOLDER/mfcvmd.dll\n"
+           u"      when it is the archive, then builds data/ and update.txt from the j*.cnv\n"
+           u"      files in FOLDER.\n"
+           u"  generate N DIR\n"
+           u"      Writes a made-up directory of N sites as eight bookmark files into DIR.\n"
+           u"  --help\n"
+           u"      Shows this text.\n"
+           u"\n"
+           u"Exit status: 0 done, 1 failed, 2 bad usage.\n"_s;
+}
+
+int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const Streams io{out, err};
+    if (arguments.isEmpty())
+        return usageError(io, u"no command given"_s);
+    const QString command = arguments.front();
+    const QStringList rest = arguments.mid(1);
+    if (command == u"--help" || command == u"-h" || command == u"help") {
+        out << toolUsage();
+        return Done;
+    }
+    if (command == u"pack")
+        return pack(rest, io);
+    if (command == u"build")
+        return build(rest, io);
+    if (command == u"generate")
+        return generate(rest, io);
+    return usageError(io, u"unknown command '%1'"_s.arg(command));
+}
+
+} // namespace scentry
