@@ -13,10 +13,11 @@ function(scentry_add_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${main} scentry_test_support GTest::gmock)
     scentry_target_defaults(${name})
+    target_compile_definitions(${name} PRIVATE SCENTRY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
     gtest_discover_tests(${name}
         TEST_PREFIX "${name}."
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCENTRY_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                   TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libgumbo-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3-pyftpdlib python3-aiosmtpd
-  xvfb xauth imagemagick fonts-dejavu-core
+  xvfb xauth xdotool imagemagick fonts-dejavu-core time
 )
 
 missing=()

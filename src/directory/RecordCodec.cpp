@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 
 namespace scentry {
 
@@ -49,35 +50,37 @@ private:
 class RecordReader
 {
 public:
+    static constexpr std::size_t MaxLength = 256;
+
     RecordReader(QByteArrayView bytes, int length)
-        : m_bytes(bytes.first(std::min<qsizetype>(bytes.size(), length)).toByteArray())
     {
-        if (m_bytes.size() < length)
-            m_bytes.append(length - m_bytes.size(), '\0');
+        Q_ASSERT(static_cast<std::size_t>(length) <= MaxLength);
+        const qsizetype available = std::min<qsizetype>(bytes.size(), length);
+        std::copy_n(bytes.data(), available, m_bytes.begin());
     }
 
     qint32 int32()
     {
-        const auto value = qFromLittleEndian<qint32>(m_bytes.constData() + m_offset);
+        const auto value = qFromLittleEndian<qint32>(m_bytes.data() + m_offset);
         m_offset += 4;
         return value;
     }
     qint16 int16()
     {
-        const auto value = qFromLittleEndian<qint16>(m_bytes.constData() + m_offset);
+        const auto value = qFromLittleEndian<qint16>(m_bytes.data() + m_offset);
         m_offset += 2;
         return value;
     }
     QString text(int width)
     {
-        const QString value = fixedFieldText(QByteArrayView(m_bytes).sliced(m_offset, width));
+        const QString value = fixedFieldText(QByteArrayView(m_bytes.data() + m_offset, width));
         m_offset += width;
         return value;
     }
 
 private:
-    QByteArray m_bytes;
-    qsizetype m_offset = 0;
+    std::array<char, MaxLength> m_bytes{};
+    std::size_t m_offset = 0;
 };
 
 // Writes a 16-bit length and the text, cut to what the length can carry; returns the end.

@@ -25,14 +25,6 @@
 using namespace Qt::StringLiterals;
 
 // Readable failure messages for the Qt values compared below.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    *out << '"' << bytes.toStdString() << '"';
-}
 
 namespace scentry {
 namespace {

@@ -22,10 +22,6 @@
 using namespace Qt::StringLiterals;
 
 // Readable failure messages for the Qt values compared below.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 static void PrintTo(const QVariant& value, std::ostream* out)
 {
     *out << value.toString().toStdString();
