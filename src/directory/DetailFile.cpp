@@ -73,31 +73,19 @@ std::optional<DetailRecord> DetailFileReader::readAt(qint64 position)
 
 DetailFileWriter::DetailFileWriter(const QString& path)
     : m_file(path)
-{
-    m_open = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
+{}
 
 bool DetailFileWriter::append(const DetailRecord& record)
 {
-    if (!m_open)
+    if (!m_file.isOpen())
         return false;
-    const QByteArray bytes = encodeDetailRecord(record);
-    if (m_file.pos() != m_writePosition - 1 && !m_file.seek(m_writePosition - 1))
-        return false;
-    if (m_file.write(bytes) != bytes.size())
-        return false;
-    m_writePosition += bytes.size();
+    encodeDetailRecordInto(record, m_file.append(encodedDetailSize(record)));
     return true;
 }
 
 bool DetailFileWriter::close()
 {
-    if (!m_open)
-        return false;
-    m_open = false;
-    const bool flushed = m_file.flush();
-    m_file.close();
-    return flushed && m_file.error() == QFileDevice::NoError;
+    return m_file.close();
 }
 
 } // namespace scentry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/BufferedFileWriter.h"
 #include "directory/Records.h"
 
 #include <QFile>
@@ -32,18 +33,16 @@ class DetailFileWriter
 public:
     explicit DetailFileWriter(const QString& path);
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_file.isOpen(); }
     // The 1-based position where the next record starts.
-    qint64 writePosition() const { return m_writePosition; }
+    qint64 writePosition() const { return m_file.position() + 1; }
 
     // Writes the record at the write position and moves it on; false when it could not.
     bool append(const DetailRecord& record);
     bool close();
 
 private:
-    QFile m_file;
-    bool m_open = false;
-    qint64 m_writePosition = 1;
+    BufferedFileWriter m_file;
 };
 
 } // namespace scentry

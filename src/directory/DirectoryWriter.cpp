@@ -4,9 +4,7 @@
 #include "directory/DirectoryTextFiles.h"
 #include "directory/StoredAddress.h"
 
-#include <algorithm>
-#include <string>
-#include <string_view>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -40,21 +38,30 @@ bool DirectoryWriter::isOpen() const
 
 qint16 DirectoryWriter::siteKind(const QString& address)
 {
-    // Every test that matches overrides the ones before it: the last match decides.
-    std::string lower(static_cast<std::size_t>(address.size()), ' ');
-    std::transform(address.cbegin(), address.cend(), lower.begin(), [](QChar c) {
-        const char16_t unit = c.unicode();
-        return unit < 0x80 ? static_cast<char>(unit >= 'A' && unit <= 'Z' ? unit + 32 : unit) : '?';
-    });
-    qint16 kind = EntryKind::Url;
-    const std::pair<std::string_view, qint16> tests[] = {
-        {"http://", EntryKind::Url},    {"mailto:", EntryKind::Mail}, {"telnet:", EntryKind::Net},
-        {"gopher:", EntryKind::Gopher}, {"news:", EntryKind::News},   {"ftp:", EntryKind::Net}};
-    for (const auto& [marker, markerKind] : tests) {
-        if (lower.find(marker) != std::string::npos)
-            kind = markerKind;
+    // Every marker ends in a colon. Of the markers found, the one tested last decides: the tests
+    // run http://, mailto:, telnet:, gopher:, news:, ftp:, each overriding the ones before.
+    struct Marker
+    {
+        QStringView scheme;
+        qint16 kind;
+    };
+    static constexpr Marker Markers[] = {
+        {u"http", EntryKind::Url},      {u"mailto", EntryKind::Mail}, {u"telnet", EntryKind::Net},
+        {u"gopher", EntryKind::Gopher}, {u"news", EntryKind::News},   {u"ftp", EntryKind::Net}};
+    const QStringView text(address);
+    int decided = -1;
+    for (qsizetype colon = text.indexOf(u':'); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
+        for (int i = decided + 1; i < static_cast<int>(std::size(Markers)); ++i) {
+            const QStringView scheme = Markers[i].scheme;
+            if (colon < scheme.size() || text.sliced(colon - scheme.size(), scheme.size())
+                                                 .compare(scheme, Qt::CaseInsensitive) != 0)
+                continue;
+            if (i == 0 && !text.sliced(colon).startsWith(u"://"))
+                continue;
+            decided = i;
+        }
     }
-    return kind;
+    return decided < 0 ? EntryKind::Url : Markers[decided].kind;
 }
 
 qint32 DirectoryWriter::beginEntry()

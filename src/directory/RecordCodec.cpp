@@ -15,36 +15,44 @@ namespace {
 class RecordWriter
 {
 public:
-    explicit RecordWriter(int length)
-        : m_bytes(length, ' ')
-    {}
+    // Fills the record's bytes with blanks first, so text fields come out padded.
+    RecordWriter(char* out, int length)
+        : m_out(out)
+    {
+        std::fill_n(out, length, ' ');
+    }
 
     RecordWriter& int32(qint32 value)
     {
-        qToLittleEndian(value, m_bytes.data() + m_offset);
+        qToLittleEndian(value, m_out + m_offset);
         m_offset += 4;
         return *this;
     }
     RecordWriter& int16(qint16 value)
     {
-        qToLittleEndian(value, m_bytes.data() + m_offset);
+        qToLittleEndian(value, m_out + m_offset);
         m_offset += 2;
         return *this;
     }
     // The field is already blank; the text is copied over it, cut at the width.
     RecordWriter& text(QStringView value, int width)
     {
-        writeCp1252(value.first(std::min<qsizetype>(value.size(), width)),
-                    m_bytes.data() + m_offset);
+        writeCp1252(value.first(std::min<qsizetype>(value.size(), width)), m_out + m_offset);
         m_offset += width;
         return *this;
     }
-    QByteArray bytes() const { return m_bytes; }
 
 private:
-    QByteArray m_bytes;
+    char* m_out;
     qsizetype m_offset = 0;
 };
+
+template <typename Record> QByteArray encodeToBytes(const Record& record)
+{
+    QByteArray bytes(RecordLayout<Record>::Length, Qt::Uninitialized);
+    RecordLayout<Record>::encodeInto(record, bytes.data());
+    return bytes;
+}
 
 // Reads fields in order from a record that may be short: missing bytes are zeros.
 class RecordReader
@@ -124,12 +132,16 @@ QString fixedFieldText(QByteArrayView field)
 
 QByteArray RecordLayout<CategoryRecord>::encode(const CategoryRecord& record)
 {
-    return RecordWriter(Length)
+    return encodeToBytes(record);
+}
+
+void RecordLayout<CategoryRecord>::encodeInto(const CategoryRecord& record, char* out)
+{
+    RecordWriter(out, Length)
         .int32(record.categoryNumber)
         .int32(record.entryId)
         .text(record.name, CategoryRecord::TextWidth)
-        .text(record.description, CategoryRecord::TextWidth)
-        .bytes();
+        .text(record.description, CategoryRecord::TextWidth);
 }
 
 CategoryRecord RecordLayout<CategoryRecord>::decode(QByteArrayView bytes)
@@ -145,13 +157,17 @@ CategoryRecord RecordLayout<CategoryRecord>::decode(QByteArrayView bytes)
 
 QByteArray RecordLayout<EntryRecord>::encode(const EntryRecord& record)
 {
-    return RecordWriter(Length)
+    return encodeToBytes(record);
+}
+
+void RecordLayout<EntryRecord>::encodeInto(const EntryRecord& record, char* out)
+{
+    RecordWriter(out, Length)
         .int32(record.entryId)
         .int16(record.kind)
         .text(record.key, EntryRecord::KeyWidth)
         .text(record.parentKey, EntryRecord::KeyWidth)
-        .text(record.name, EntryRecord::NameWidth)
-        .bytes();
+        .text(record.name, EntryRecord::NameWidth);
 }
 
 EntryRecord RecordLayout<EntryRecord>::decode(QByteArrayView bytes)
@@ -168,7 +184,12 @@ EntryRecord RecordLayout<EntryRecord>::decode(QByteArrayView bytes)
 
 QByteArray RecordLayout<IndexRecord>::encode(const IndexRecord& record)
 {
-    return RecordWriter(Length).int32(record.position).int32(record.reserved).bytes();
+    return encodeToBytes(record);
+}
+
+void RecordLayout<IndexRecord>::encodeInto(const IndexRecord& record, char* out)
+{
+    RecordWriter(out, Length).int32(record.position).int32(record.reserved);
 }
 
 IndexRecord RecordLayout<IndexRecord>::decode(QByteArrayView bytes)
@@ -182,11 +203,15 @@ IndexRecord RecordLayout<IndexRecord>::decode(QByteArrayView bytes)
 
 QByteArray RecordLayout<SearchRecord>::encode(const SearchRecord& record)
 {
-    return RecordWriter(Length)
+    return encodeToBytes(record);
+}
+
+void RecordLayout<SearchRecord>::encodeInto(const SearchRecord& record, char* out)
+{
+    RecordWriter(out, Length)
         .int32(record.searchNumber)
         .int32(record.position)
-        .text(record.name, SearchRecord::NameWidth)
-        .bytes();
+        .text(record.name, SearchRecord::NameWidth);
 }
 
 SearchRecord RecordLayout<SearchRecord>::decode(QByteArrayView bytes)
@@ -201,11 +226,15 @@ SearchRecord RecordLayout<SearchRecord>::decode(QByteArrayView bytes)
 
 QByteArray RecordLayout<EmployerRecord>::encode(const EmployerRecord& record)
 {
-    return RecordWriter(Length)
+    return encodeToBytes(record);
+}
+
+void RecordLayout<EmployerRecord>::encodeInto(const EmployerRecord& record, char* out)
+{
+    RecordWriter(out, Length)
         .int32(record.sequence)
         .int32(record.entryId)
-        .text(record.name, EmployerRecord::NameWidth)
-        .bytes();
+        .text(record.name, EmployerRecord::NameWidth);
 }
 
 EmployerRecord RecordLayout<EmployerRecord>::decode(QByteArrayView bytes)
@@ -218,18 +247,26 @@ EmployerRecord RecordLayout<EmployerRecord>::decode(QByteArrayView bytes)
     return record;
 }
 
+qsizetype encodedDetailSize(const DetailRecord& record)
+{
+    return DetailRecord::FixedLength + carriedLength(record.name) +
+           carriedLength(record.description) + carriedLength(record.storedAddress);
+}
+
 QByteArray encodeDetailRecord(const DetailRecord& record)
 {
-    QByteArray bytes(DetailRecord::FixedLength + carriedLength(record.name) +
-                         carriedLength(record.description) + carriedLength(record.storedAddress),
-                     Qt::Uninitialized);
-    char* out = bytes.data();
+    QByteArray bytes(encodedDetailSize(record), Qt::Uninitialized);
+    encodeDetailRecordInto(record, bytes.data());
+    return bytes;
+}
+
+void encodeDetailRecordInto(const DetailRecord& record, char* out)
+{
     qToLittleEndian(record.entryId, out);
     qToLittleEndian(record.reserved, out + 4);
     out = writeLengthPrefixed(record.name, out + 6);
     out = writeLengthPrefixed(record.description, out);
     writeLengthPrefixed(record.storedAddress, out);
-    return bytes;
 }
 
 } // namespace scentry

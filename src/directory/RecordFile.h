@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/BufferedFileWriter.h"
 #include "directory/RecordCodec.h"
 
 #include <QFile>
@@ -44,36 +45,22 @@ public:
 
     explicit FixedRecordWriter(const QString& path)
         : m_file(path)
-    {
-        m_open = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
+    {}
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_file.isOpen(); }
 
     bool write(qint64 number, const Record& record)
     {
-        if (!m_open || number < 1)
+        if (!m_file.isOpen() || number < 1 || !m_file.seek((number - 1) * Length))
             return false;
-        // Records are mostly written in order; a seek would flush the write buffer each time.
-        const qint64 offset = (number - 1) * Length;
-        if (m_file.pos() != offset && !m_file.seek(offset))
-            return false;
-        return m_file.write(RecordLayout<Record>::encode(record)) == Length;
+        RecordLayout<Record>::encodeInto(record, m_file.append(Length));
+        return true;
     }
 
-    bool close()
-    {
-        if (!m_open)
-            return false;
-        m_open = false;
-        const bool flushed = m_file.flush();
-        m_file.close();
-        return flushed && m_file.error() == QFileDevice::NoError;
-    }
+    bool close() { return m_file.close(); }
 
 private:
-    QFile m_file;
-    bool m_open = false;
+    BufferedFileWriter m_file;
 };
 
 } // namespace scentry

@@ -1,10 +1,22 @@
 #include "directory/Records.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace scentry {
 
 QString EntryKey::make(QChar letter, qint32 entryId)
 {
-    return letter + QString::number(entryId);
+    // Built in place: the builder makes two keys for every entry.
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), entryId).ptr;
+    const auto count = static_cast<qsizetype>(end - digits);
+    QString key(count + 1, Qt::Uninitialized);
+    QChar* out = key.data();
+    out[0] = letter;
+    std::transform(digits, end, out + 1, [](char digit) { return QChar(char16_t(digit)); });
+    return key;
 }
 
 qint32 EntryKey::idOf(QStringView key)

@@ -1,5 +1,8 @@
 #include "platform/Cp1252.h"
 
+#include <QLatin1StringView>
+
+#include <algorithm>
 #include <array>
 
 namespace scentry {
@@ -27,6 +30,9 @@ int byteFor(char16_t unit)
 
 QString fromCp1252(QByteArrayView bytes)
 {
+    // Most of the directory's text is plain ASCII, for which Qt's own conversion is fastest.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes.data(), bytes.size())))
+        return QString::fromLatin1(bytes.data(), bytes.size());
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char c : bytes) {
@@ -40,6 +46,10 @@ qsizetype writeCp1252(QStringView text, char* out)
 {
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
+    if (QtPrivate::isAscii(text)) {
+        std::transform(in, in + size, out, [](char16_t unit) { return static_cast<char>(unit); });
+        return size;
+    }
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = in[i];
         const int byte = unit < 0x80 ? unit : byteFor(unit);

@@ -293,3 +293,36 @@ TEST_F(BuilderTest, damagedSourcesGiveShortEntriesNeverACrash)
 
 } // namespace
 } // namespace scentry
+
+namespace scentry {
+namespace {
+
+TEST(SiteKind, theLastMatchingTestDecides)
+{
+    const struct
+    {
+        QString address;
+        qint16 kind;
+    } cases[] = {
+        {u"http://www.dice.com/"_s, EntryKind::Url},
+        {u"HTTP://WWW.DICE.COM/"_s, EntryKind::Url},
+        {u"https://www.usajobs.gov/"_s, EntryKind::Url},
+        {u"mailto:jobs@example.org"_s, EntryKind::Mail},
+        {u"telnet://bbs.example"_s, EntryKind::Net},
+        {u"gopher://gopher.example/1"_s, EntryKind::Gopher},
+        {u"news:misc.jobs.offered"_s, EntryKind::News},
+        {u"ftp://ftp.example/jobs.txt"_s, EntryKind::Net},
+        {u"http://host.example/ftp://mirror"_s, EntryKind::Net},
+        {u"http://x.example/?to=mailto:y"_s, EntryKind::Mail},
+        {u"news:x http://y"_s, EntryKind::News},
+        {u"http:/half.example"_s, EntryKind::Url},
+        {u"xnews:y"_s, EntryKind::News},
+        {u"nothing at all"_s, EntryKind::Url},
+        {QString(), EntryKind::Url},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DirectoryWriter::siteKind(c.address), c.kind) << c.address.toStdString();
+}
+
+} // namespace
+} // namespace scentry

@@ -48,6 +48,22 @@ TEST(FixedRecordFiles, recordsAreNumberedFromOne_andReadBeyondTheEndAsZeros)
     EXPECT_EQ(folder.read(u"jobsite.idx"_s).size(), 16);
 }
 
+TEST(FixedRecordFiles, recordsWrittenOutOfOrderLandAtTheirNumbers_gapsReadAsZeros)
+{
+    const test::TestFolder folder;
+    const QString path = folder.file(u"jobsidx.dat"_s);
+    FixedRecordWriter<EmployerRecord> writer(path);
+    ASSERT_TRUE(writer.write(3, {3, 30, u"Third"_s}));
+    ASSERT_TRUE(writer.write(1, {1, 10, u"First"_s}));
+    ASSERT_TRUE(writer.close());
+
+    FixedRecordReader<EmployerRecord> reader(path);
+    EXPECT_EQ(reader.recordCount(), 3);
+    EXPECT_EQ(reader.read(1).name, u"First"_s);
+    EXPECT_EQ(reader.read(2).entryId, 0);
+    EXPECT_EQ(reader.read(3).name, u"Third"_s);
+}
+
 TEST(FixedRecordFiles, aPartialRecordAtTheEndCountsAsBeyondTheEnd)
 {
     const test::TestFolder folder;
