@@ -1,6 +1,11 @@
 #include "platform/BannerView.h"
 
+#include "platform/BoundedDownload.h"
 #include "platform/Cp1252.h"
+#include "platform/InertDocument.h"
+#include "platform/PageView.h"
+#include "platform/PictureLabel.h"
+#include "platform/PressWatcher.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -8,22 +13,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QMovie>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QRegularExpression>
 #include <QStackedLayout>
 #include <QStringDecoder>
-#include <QTextBlock>
-#include <QTextBrowser>
-#include <QTextDocument>
 
-#include <functional>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -31,15 +27,9 @@ namespace scentry {
 
 namespace {
 
-// Bounds that keep a hostile or stuck server from hanging the banner or exhausting memory.
-constexpr qint64 MaxDownloadBytes = 2 * 1024 * 1024;
-constexpr int TransferTimeoutMs = 20 * 1000;
-constexpr int MaxRedirects = 10;
-constexpr int MaxPicturesPerPage = 32;
-constexpr int MaxPictureSide = 4096;
+// Bounds that keep a hostile server from exhausting memory.
 constexpr qsizetype MaxCachedBytes = 16 * 1024 * 1024;
 constexpr qsizetype MaxTitleLength = 512;
-constexpr int MaxLinks = 2048;
 
 // The load flag that fetches into the cache without showing.
 constexpr int FetchOnly = 1024;
@@ -52,16 +42,6 @@ enum class Freshness
     Fresh
 };
 
-struct Fetched
-{
-    int status = BannerView::Failed;
-    QByteArray body;
-    QByteArray contentType;
-    QUrl url;
-
-    bool ok() const { return status == BannerView::Complete; }
-};
-
 bool isWebAddress(const QUrl& url)
 {
     return (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
@@ -70,21 +50,6 @@ bool isWebAddress(const QUrl& url)
 bool isBlankPage(const QString& address)
 {
     return QStringView(address).compare(BannerView::BlankPage, Qt::CaseInsensitive) == 0;
-}
-
-bool hasSaneSize(const QImageReader& reader)
-{
-    const QSize size = reader.size();
-    return size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide;
-}
-
-QImage decodePicture(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return hasSaneSize(reader) ? reader.read() : QImage();
 }
 
 bool isPicture(const Fetched& fetched)
@@ -131,70 +96,6 @@ QString decodeHtml(const QByteArray& body, const QByteArray& contentType)
     return decoder.hasError() ? fromCp1252(body) : text;
 }
 
-QString decodeEntities(QString text)
-{
-    text.replace(u"&quot;"_s, u"\""_s).replace(u"&#39;"_s, u"'"_s).replace(u"&apos;"_s, u"'"_s);
-    text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s);
-    return text.replace(u"&amp;"_s, u"&"_s);
-}
-
-// The rich-text engine keeps a link's address but drops its target, so the targets are read
-// from the page's own <a> tags. The patterns are bounded so hostile markup stays linear.
-QHash<QUrl, QString> findLinkTargets(const QString& html, const QUrl& base)
-{
-    static const QRegularExpression anchor(u"<a\\s[^<>]{0,4096}>"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression attribute(
-        uR"re(([\w:-]{1,32})\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"_s);
-    QHash<QUrl, QString> targets;
-    QRegularExpressionMatchIterator anchors = anchor.globalMatch(html);
-    for (int seen = 0; anchors.hasNext() && seen < MaxLinks; ++seen) {
-        QString href;
-        QString target;
-        QRegularExpressionMatchIterator attributes =
-            attribute.globalMatch(anchors.next().captured());
-        while (attributes.hasNext()) {
-            const QRegularExpressionMatch match = attributes.next();
-            const QString name = match.captured(1).toLower();
-            const QString value =
-                decodeEntities(match.captured(2) + match.captured(3) + match.captured(4)).trimmed();
-            if (name == u"href")
-                href = value;
-            else if (name == u"target")
-                target = value;
-        }
-        const QUrl link = base.resolved(QUrl(href));
-        if (!href.isEmpty() && !target.isEmpty() && !targets.contains(link))
-            targets.insert(link, target);
-    }
-    return targets;
-}
-
-int buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-// Never loads anything by itself: the default would read local files that a page names as its
-// pictures or style sheets. Pictures reach it only through addResource().
-class InertDocument final : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
 QString titleOf(const QString& html)
 {
     InertDocument document;
@@ -218,10 +119,6 @@ QNetworkRequest::CacheLoadControl cacheControlFor(Freshness freshness)
 QNetworkRequest requestFor(const QUrl& url, const QString& userAgent, Freshness freshness)
 {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
-    request.setTransferTimeout(TransferTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, cacheControlFor(freshness));
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     return request;
@@ -237,247 +134,14 @@ Fetched readLocalFile(const QUrl& url)
         return result;
     }
     QFile file(info.filePath());
-    if (!info.isFile() || info.size() > MaxDownloadBytes || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || info.size() > BoundedDownload::MaxBytes ||
+        !file.open(QIODevice::ReadOnly))
         return result;
-    result.body = file.read(MaxDownloadBytes + 1);
-    if (result.body.size() <= MaxDownloadBytes)
+    result.body = file.read(BoundedDownload::MaxBytes + 1);
+    if (result.body.size() <= BoundedDownload::MaxBytes)
         result.status = BannerView::Complete;
     return result;
 }
-
-// One bounded GET. The reply belongs to the network manager, which may be torn down first at
-// exit, so it is only watched through a guarded pointer. Deletes itself once it has reported.
-class Download final : public QObject
-{
-public:
-    using Done = std::function<void(Download* finished, const Fetched& fetched)>;
-
-    Download(QNetworkAccessManager& network, const QNetworkRequest& request, Done done,
-             QObject* parent)
-        : QObject(parent)
-        , m_reply(network.get(request))
-        , m_done(std::move(done))
-    {
-        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { checkAnnouncedSize(); });
-        connect(m_reply, &QNetworkReply::readyRead, this, [this] { collect(); });
-        connect(m_reply, &QNetworkReply::finished, this, [this] { finish(); });
-    }
-    ~Download() override { cancel(); }
-    Download(const Download&) = delete;
-    Download& operator=(const Download&) = delete;
-
-    // Abandons the fetch without reporting.
-    void discard()
-    {
-        cancel();
-        deleteLater();
-    }
-
-private:
-    void cancel()
-    {
-        m_done = nullptr;
-        if (!m_reply)
-            return;
-        // Disconnected first: abort() reports synchronously.
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
-
-    void checkAnnouncedSize()
-    {
-        if (!m_reply)
-            return;
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MaxDownloadBytes)
-            refuseAsTooLarge();
-    }
-
-    void collect()
-    {
-        if (!m_reply)
-            return;
-        m_body += m_reply->readAll();
-        if (m_body.size() > MaxDownloadBytes)
-            refuseAsTooLarge();
-    }
-
-    void refuseAsTooLarge()
-    {
-        m_tooLarge = true;
-        m_body.clear();
-        m_reply->abort();
-    }
-
-    void finish()
-    {
-        if (!m_reply)
-            return;
-        Fetched result = resultOf(*m_reply);
-        result.body = std::exchange(m_body, {});
-        m_reply->deleteLater();
-        m_reply = nullptr;
-        const Done done = std::exchange(m_done, nullptr);
-        deleteLater();
-        if (done)
-            done(this, result);
-    }
-
-    Fetched resultOf(const QNetworkReply& reply) const
-    {
-        Fetched result;
-        result.url = reply.url();
-        result.contentType = reply.rawHeader("Content-Type");
-        const int code = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (code == 404)
-            result.status = BannerView::NotFound;
-        else if (!m_tooLarge && reply.error() == QNetworkReply::NoError && code < 400)
-            result.status = BannerView::Complete;
-        return result;
-    }
-
-    QPointer<QNetworkReply> m_reply;
-    Done m_done;
-    QByteArray m_body;
-    bool m_tooLarge = false;
-};
-
-// Reports mouse presses on the banner's children, which would otherwise swallow them.
-class PressWatcher final : public QObject
-{
-public:
-    PressWatcher(std::function<void(int)> onPress, QObject* parent)
-        : QObject(parent)
-        , m_onPress(std::move(onPress))
-    {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress ||
-            event->type() == QEvent::MouseButtonDblClick) {
-            const int code = buttonCode(static_cast<QMouseEvent*>(event)->button());
-            if (code != 0)
-                m_onPress(code);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> m_onPress;
-};
-
-// A picture at its own size, top left; GIFs play as movies.
-class PictureLabel final : public QLabel
-{
-public:
-    explicit PictureLabel(QWidget* parent)
-        : QLabel(parent)
-    {
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-
-    bool showPicture(const QByteArray& bytes)
-    {
-        clearPicture();
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
-        QImageReader reader(buffer.get());
-        if (!hasSaneSize(reader))
-            return false;
-        if (reader.format() != "gif") {
-            const QImage image = reader.read();
-            setPixmap(QPixmap::fromImage(image));
-            return !image.isNull();
-        }
-        buffer->seek(0);
-        auto movie = std::make_unique<QMovie>(buffer.get(), QByteArray("gif"));
-        if (!movie->isValid())
-            return false;
-        m_buffer = std::move(buffer);
-        m_movie = std::move(movie);
-        setMovie(m_movie.get());
-        m_movie->start();
-        return true;
-    }
-
-    void clearPicture()
-    {
-        clear();
-        m_movie.reset();
-        m_buffer.reset();
-    }
-
-private:
-    // The movie reads from the buffer, so the buffer is declared first and outlives it.
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QMovie> m_movie;
-};
-
-// A page as rich text, read-only and without navigation of its own.
-class PageView final : public QTextBrowser
-{
-public:
-    explicit PageView(QWidget* parent)
-        : QTextBrowser(parent)
-        , m_document(new InertDocument(this))
-    {
-        setDocument(m_document);
-        setOpenLinks(false);
-        setOpenExternalLinks(false);
-        setFrameShape(QFrame::NoFrame);
-    }
-
-    void showHtml(const QString& html, const QUrl& base)
-    {
-        // clear() also drops the previous page's pictures.
-        m_document->clear();
-        m_document->setBaseUrl(base);
-        setHtml(html);
-        m_targets = findLinkTargets(html, base);
-    }
-
-    void showNothing()
-    {
-        m_document->clear();
-        m_document->setBaseUrl({});
-        m_targets.clear();
-    }
-
-    QUrl base() const { return m_document->baseUrl(); }
-    QString targetOf(const QUrl& link) const { return m_targets.value(link); }
-
-    QStringList pictureNames() const
-    {
-        QStringList names;
-        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-                const QTextCharFormat format = fragment.fragment().charFormat();
-                const QString name =
-                    format.isImageFormat() ? format.toImageFormat().name() : QString();
-                if (!name.isEmpty() && !names.contains(name))
-                    names.append(name);
-                if (names.size() >= MaxPicturesPerPage)
-                    return names;
-            }
-        }
-        return names;
-    }
-
-    void addPicture(const QString& name, const QImage& picture)
-    {
-        // Stored under the name as written and as resolved, whichever the layout asks for.
-        m_document->addResource(QTextDocument::ImageResource, QUrl(name), picture);
-        m_document->addResource(QTextDocument::ImageResource, base().resolved(QUrl(name)), picture);
-        m_document->markContentsDirty(0, m_document->characterCount());
-    }
-
-private:
-    InertDocument* m_document;
-    QHash<QUrl, QString> m_targets;
-};
 
 } // namespace
 
@@ -501,7 +165,7 @@ public:
     void remember(const QString& address, const Fetched& fetched);
     std::optional<Fetched> cachedCopy(const QString& address, Freshness freshness) const;
     void followLink(const QUrl& link);
-    Download* download(const QUrl& url, Freshness freshness, Download::Done done);
+    BoundedDownload* download(const QUrl& url, Freshness freshness, BoundedDownload::Done done);
     void report(const QString& address, int status) { Q_EMIT q.loadStatus(address, status); }
 
     BannerView& q;
@@ -515,9 +179,9 @@ public:
     bool reloadFromCache = true;
     QCache<QString, Fetched> cache{MaxCachedBytes};
     QHash<QString, QString> titles;
-    Download* pageDownload = nullptr;
-    QList<Download*> pictureDownloads;
-    QList<Download*> prefetches;
+    BoundedDownload* pageDownload = nullptr;
+    QList<BoundedDownload*> pictureDownloads;
+    QList<BoundedDownload*> prefetches;
 };
 
 BannerView::Private::Private(BannerView& view, QNetworkAccessManager& manager)
@@ -574,10 +238,11 @@ void BannerView::Private::show(const QString& address, Freshness freshness)
         fail(address, Failed);
         return;
     }
-    pageDownload = download(url, freshness, [this, address](Download*, const Fetched& fetched) {
-        pageDownload = nullptr;
-        pageArrived(address, fetched);
-    });
+    pageDownload =
+        download(url, freshness, [this, address](BoundedDownload*, const Fetched& fetched) {
+            pageDownload = nullptr;
+            pageArrived(address, fetched);
+        });
 }
 
 void BannerView::Private::prefetch(const QString& address, Freshness freshness)
@@ -592,8 +257,8 @@ void BannerView::Private::prefetch(const QString& address, Freshness freshness)
     } else if (!isWebAddress(url)) {
         report(address, Failed);
     } else {
-        prefetches.append(
-            download(url, freshness, [this, address](Download* finished, const Fetched& fetched) {
+        prefetches.append(download(
+            url, freshness, [this, address](BoundedDownload* finished, const Fetched& fetched) {
                 prefetches.removeOne(finished);
                 remember(address, fetched);
                 report(address, fetched.status);
@@ -605,14 +270,14 @@ void BannerView::Private::cancelShowing()
 {
     if (pageDownload != nullptr)
         std::exchange(pageDownload, nullptr)->discard();
-    for (Download* pending : std::exchange(pictureDownloads, {}))
+    for (BoundedDownload* pending : std::exchange(pictureDownloads, {}))
         pending->discard();
 }
 
 void BannerView::Private::cancelAll()
 {
     cancelShowing();
-    for (Download* pending : std::exchange(prefetches, {}))
+    for (BoundedDownload* pending : std::exchange(prefetches, {}))
         pending->discard();
 }
 
@@ -653,9 +318,10 @@ void BannerView::Private::fetchPictures(const QString& address)
             continue;
         pictureDownloads.append(
             download(url, Freshness::Normal,
-                     [this, address, name](Download* finished, const Fetched& fetched) {
+                     [this, address, name](BoundedDownload* finished, const Fetched& fetched) {
                          pictureDownloads.removeOne(finished);
-                         const QImage image = fetched.ok() ? decodePicture(fetched.body) : QImage();
+                         const QImage image =
+                             fetched.ok() ? PictureLabel::decodePicture(fetched.body) : QImage();
                          if (!image.isNull())
                              page->addPicture(name, image);
                          if (pictureDownloads.isEmpty())
@@ -707,9 +373,10 @@ void BannerView::Private::followLink(const QUrl& link)
         navigate(navigation.address, 0, Freshness::Normal);
 }
 
-Download* BannerView::Private::download(const QUrl& url, Freshness freshness, Download::Done done)
+BoundedDownload* BannerView::Private::download(const QUrl& url, Freshness freshness,
+                                               BoundedDownload::Done done)
 {
-    return new Download(network, requestFor(url, userAgent, freshness), std::move(done), &q);
+    return new BoundedDownload(network, requestFor(url, userAgent, freshness), std::move(done), &q);
 }
 
 BannerView::BannerView(QNetworkAccessManager& network, QWidget* parent)
