@@ -1,17 +1,26 @@
 #include "app/frmMain.h"
 
 #include "app/AppState.h"
+#include "app/ButtonBar.h"
+#include "app/DescriptionBox.h"
 #include "app/ErrorLog.h"
 #include "app/Failure.h"
 #include "app/FileHelpers.h"
 #include "app/MainMenus.h"
+#include "app/MainPanes.h"
+#include "app/MainTimer.h"
+#include "app/PaneSwitcher.h"
 #include "app/SettingsStore.h"
 #include "app/StartupSettings.h"
 #include "app/WindowPlacement.h"
-#include "directory/DirectoryReaders.h"
+#include "directory/CategoryTreeController.h"
+#include "directory/DirectoryLoader.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
+#include "directory/SiteLookup.h"
+#include "directory/SiteViewsController.h"
 #include "platform/BannerView.h"
+#include "platform/KeyedTree.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WindowHelpers.h"
@@ -21,26 +30,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace scentry {
 
 namespace {
-
-constexpr int TimerInterval = 1000;
-constexpr double BannerDesignHeightTwips = 1350;
-
-// The window's size once the button bar is set up, in twips, by screen kind.
-QSizeF startSizeTwips(bool standardScreen)
-{
-    return standardScreen ? QSizeF(7325, 9500) : QSizeF(5835, 8500);
-}
 
 void createFolder(const QString& path)
 {
@@ -57,42 +56,75 @@ const QStringList frmMain::CompanionWindows = {u"About"_s,      u"builddata"_s, 
 frmMain::frmMain(const Services& services, QNetworkAccessManager& network, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_history(services.state.paths(), services.clock)
 {
     setObjectName(u"frmMain"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     m_menus = new MainMenus(menuBar(), this);
-    createPanes(network);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(u"Timer2"_s);
-    connect(Timer2, &QTimer::timeout, this, &frmMain::onTimer2Tick);
+    createControllers(network);
     connectMenus();
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::createPanes(QNetworkAccessManager& network)
+void frmMain::createControllers(QNetworkAccessManager& network)
 {
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    TreeView2 = new QTreeWidget(central);
-    TreeView2->setObjectName(u"TreeView2"_s);
-    TreeView2->setHeaderHidden(true);
-    layout->addWidget(TreeView2, 1);
-
-    WebsterPro1 = new BannerView(network, central);
-    WebsterPro1->setObjectName(u"WebsterPro1"_s);
-    WebsterPro1->setFixedHeight(Twips::forPrimaryScreen().toPixelsY(BannerDesignHeightTwips));
-    layout->addWidget(WebsterPro1);
-
-    setCentralWidget(central);
+    AppState& state = m_services.state;
+    m_panes = new MainPanes(state, network, this);
+    setCentralWidget(m_panes);
+    m_description = new DescriptionBox(*m_panes, state, this);
+    m_paneSwitcher = new PaneSwitcher(*m_panes, state, *m_description, this);
+    m_loader = new DirectoryLoader(*m_panes, state, this);
+    BannerView* banner = m_panes->WebsterPro1;
+    m_lookup = std::make_unique<SiteLookup>(
+        state, m_services.log, m_services.shell, m_history,
+        [banner](const QString& address) { return banner->titleFor(address); });
+    m_categoryTree = new CategoryTreeController(*m_panes, state, *m_loader, *m_paneSwitcher, this);
+    m_siteViews = new SiteViewsController(*m_panes, state, *m_loader, *m_paneSwitcher,
+                                          *m_description, *m_lookup, this);
+    m_buttons =
+        new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description, *m_siteViews, this);
+    m_timer = new MainTimer(*this, *m_panes, *m_buttons, m_services, this);
+    m_timer->closeSplash = [this] { closeSplash(); };
+    connect(m_panes, &MainPanes::mouseMoved, this, [this] {
+        if (m_services.state.hoverActive == 1)
+            m_buttons->checkbuttons();
+    });
 }
 
 void frmMain::connectMenus()
 {
     connect(m_menus->mnuFileClose, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->gototop, &QAction::triggered, m_paneSwitcher, &PaneSwitcher::gototop);
+    m_categoryTree->connectMenus(*m_menus);
+    const QMenu* menus[] = {m_menus->mnuFile, m_menus->mnuTools, m_menus->mnuHelp};
+    for (int i = 0; i < 3; ++i) {
+        connect(menus[i], &QMenu::aboutToShow, this, [this, i] {
+            // The File menu restores the buttons before its bitmaps, the others after.
+            if (i == 0 && m_services.state.hoverActive == 1)
+                m_buttons->checkbuttons();
+            attachMenuBitmaps(i);
+            if (i != 0 && m_services.state.hoverActive == 1)
+                m_buttons->checkbuttons();
+        });
+    }
+}
+
+void frmMain::attachMenuBitmaps(int menu)
+{
+    if (menuBitmapsSet[static_cast<std::size_t>(menu)])
+        return;
+    menuBitmapsSet[static_cast<std::size_t>(menu)] = true;
+    const std::pair<QAction*, QPixmap> bitmaps[3][3] = {
+        {{m_menus->open_url_default, m_panes->Picture12},
+         {m_menus->mnuFileOptions, m_panes->Picture13},
+         {m_menus->mnuFileClose, m_panes->Picture14}},
+        {{m_menus->mnuToolsFetch, m_panes->Picture4}, {m_menus->emailsend, m_panes->Picture25}, {}},
+        {{m_menus->mnuHelpSearch, m_panes->Picture8}, {}, {}}};
+    for (const auto& [action, picture] : bitmaps[menu]) {
+        if (action)
+            action->setIcon(QIcon(picture));
+    }
 }
 
 void frmMain::load()
@@ -101,13 +133,13 @@ void frmMain::load()
         return;
     runGuarded(m_services.log, u"formload", [this] {
         setupCaption();
-        WebsterPro1->setColors(Qt::white, Qt::white);
+        m_panes->WebsterPro1->setColors(Qt::white, Qt::white);
         m_services.state.appFolder = shortPath(m_services.state.appFolder);
         setdesktop();
         getregistery();
         filesetups();
-        loadcats();
-        setupbuttons();
+        m_loader->loadcats();
+        m_buttons->setupbuttons(this);
         setvaribles();
         m_upgradeLeftBehind = QFile::exists(m_services.state.paths().upgradeProgram());
         m_services.state.settings.adson = m_services.settings.read(SettingKeys::adson);
@@ -122,13 +154,14 @@ void frmMain::setupCaption()
 void frmMain::setdesktop()
 {
     // Each line stands alone: a failure of one leaves the others to run.
+    m_buttons->loadNormalPictures();
     const QIcon icon(u":/artwork/scentry.png"_s);
     if (!icon.isNull())
         setWindowIcon(icon);
     const Twips twips = Twips::forScreen(screen());
     const QPoint desktop = desktopSize();
     m_desktopRightTwips = twips.fromPixelsX(desktop.x());
-    m_desktopBottomTwips = twips.fromPixelsY(desktop.y());
+    m_timer->desktopBottomTwips = twips.fromPixelsY(desktop.y());
     restorePlacement(twips);
 }
 
@@ -159,7 +192,7 @@ void frmMain::filesetups()
     runGuarded(m_services.log, u"filesetup", [this] {
         const AppPaths paths = m_services.state.paths();
         createFolder(paths.cacheFolder());
-        WebsterPro1->setCacheFolder(paths.cacheFolder() + u'/');
+        m_panes->WebsterPro1->setCacheFolder(paths.cacheFolder() + u'/');
         createFolder(paths.historyFolder());
         if (!QDir(paths.bookmarkFolder()).exists()) {
             createFolder(paths.bookmarkFolder());
@@ -193,36 +226,26 @@ void frmMain::showSearchCountAlert()
                                u"Scentry Alert!"_s, Prompts::Icon::Critical);
 }
 
-void frmMain::loadcats()
-{
-    const auto categories =
-        readCategories(m_services.state.paths().dataFile(DataFileName::Categories));
-    if (!categories || categories->empty())
-        m_services.state.dataError = u"1"_s;
-}
-
-void frmMain::setupbuttons()
-{
-    runGuarded(m_services.log, u"setupbuttons", [this] {
-        const Twips twips = Twips::forScreen(screen());
-        const QSizeF size = startSizeTwips(twips.isStandardScreen());
-        resize(twips.toPixels(size.width(), size.height()));
-    });
-}
-
 void frmMain::setvaribles()
 {
     runGuarded(m_services.log, u"setvars", [this] {
-        TreeView2->show();
+        m_panes->Frame1->hide();
+        m_panes->lvListView->hide();
+        m_panes->TreeView1->hide();
+        m_panes->tvTreeview->hide();
+        m_panes->TreeView2->show();
         AppState& state = m_services.state;
         state.fetchOnly = u"0"_s;
         state.mailLookup = u"0"_s;
         state.countShown = u"0"_s;
+        state.employerState = u"0"_s;
         state.reportCycles = 0;
         state.returnPane = 4;
+        m_description->descSlide = DescriptionBox::Closed;
         state.currentView = 4;
         state.loadState = 1;
-        Timer2->start(TimerInterval);
+        m_timer->start();
+        m_panes->layoutWindow();
     });
 }
 
@@ -238,7 +261,16 @@ void frmMain::closeSplash()
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_activationQueued)
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        m_panes->layoutWindow();
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        if (m_services.state.hoverActive == 1)
+            m_buttons->checkbuttons();
+        return;
+    }
+    if (m_activationQueued)
         return;
     // Messages of the activation wait until the activation itself is over.
     m_activationQueued = true;
@@ -258,23 +290,9 @@ void frmMain::onActivate()
     if (state.loadState == 1) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        TreeView2->setFocus();
+        m_panes->TreeView2->setFocus();
         state.loadState = 2;
     }
-}
-
-void frmMain::onTimer2Tick()
-{
-    runGuarded(m_services.log, u"timer2", [this] {
-        AppState& state = m_services.state;
-        if (state.startPhase == u"1" && state.tickCount == 1)
-            closeSplash();
-        ++state.tickCount;
-        if (state.tickCount == 50)
-            ++state.reportCycles;
-        if (state.tickCount >= 120)
-            state.tickCount = state.settings.adson == u"1" ? 1 : 0;
-    });
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -286,7 +304,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::queryUnload()
 {
-    Timer2->stop();
+    m_timer->stop();
     runGuarded(m_services.log, u"queryunload", [this] {
         if (m_upgradeLeftBehind)
             QFile::remove(m_services.state.paths().upgradeProgram());
@@ -299,7 +317,7 @@ void frmMain::queryUnload()
         const QString choice = m_menus->roamlyuse->isChecked() ? u"1"_s : u"0"_s;
         if (!m_services.settings.save(SettingKeys::roamlyuse, choice))
             throw Failure::pathAccess(m_services.settings.filePath());
-        WebsterPro1->stop();
+        m_panes->WebsterPro1->stop();
     });
 }
 
@@ -318,7 +336,7 @@ void frmMain::unload()
         QApplication::processEvents();
     }
     setWindowIcon(QIcon());
-    if (WebsterPro1->state() != 0)
+    if (m_panes->WebsterPro1->state() != 0)
         QCoreApplication::quit();
 }
 

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "app/Services.h"
+#include "personal/HistoryWriter.h"
 #include "search/SearchTable.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QNetworkAccessManager;
-class QTimer;
-class QTreeWidget;
 
 namespace scentry {
 
-class BannerView;
+class ButtonBar;
+class CategoryTreeController;
+class DescriptionBox;
+class DirectoryLoader;
 class MainMenus;
+class MainPanes;
+class MainTimer;
+class PaneSwitcher;
+class SiteLookup;
+class SiteViewsController;
 class Twips;
 
-// The main window. It runs the load sequence, owns the panes and the one-second timer, and on
-// close saves its placement and closes the program's other windows.
+// The main window: a composition of the panes and the controllers of each subsystem. It runs
+// the load sequence, and on close saves its placement and closes the program's other windows.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -32,24 +41,27 @@ public:
     void load();
 
     MainMenus& menus() const { return *m_menus; }
-    BannerView& banner() const { return *WebsterPro1; }
-    QTimer& timer() const { return *Timer2; }
+    MainPanes& panes() const { return *m_panes; }
+    ButtonBar& buttons() const { return *m_buttons; }
+    MainTimer& timer() const { return *m_timer; }
+    CategoryTreeController& categoryTree() const { return *m_categoryTree; }
+    SiteViewsController& siteViews() const { return *m_siteViews; }
+    DescriptionBox& description() const { return *m_description; }
+    PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
     const SearchTable& searchTable() const { return m_searchTable; }
     bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
 
     // The splash goes when the timer's second tick comes, or before an alert of the start-up.
     void closeSplash();
 
-    // One tick of the one-second timer.
-    void onTimer2Tick();
-
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createPanes(QNetworkAccessManager& network);
+    void createControllers(QNetworkAccessManager& network);
     void connectMenus();
+    void attachMenuBitmaps(int menu);
 
     void setupCaption();
     void setdesktop();
@@ -58,8 +70,6 @@ private:
     void filesetups();
     void sizeSearchTable();
     void showSearchCountAlert();
-    void loadcats();
-    void setupbuttons();
     void setvaribles();
 
     void onActivate();
@@ -67,15 +77,23 @@ private:
     void unload();
 
     Services m_services;
+    HistoryWriter m_history;
     MainMenus* m_menus = nullptr;
-    QTreeWidget* TreeView2 = nullptr;
-    BannerView* WebsterPro1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    MainPanes* m_panes = nullptr;
+    DescriptionBox* m_description = nullptr;
+    PaneSwitcher* m_paneSwitcher = nullptr;
+    DirectoryLoader* m_loader = nullptr;
+    std::unique_ptr<SiteLookup> m_lookup;
+    CategoryTreeController* m_categoryTree = nullptr;
+    SiteViewsController* m_siteViews = nullptr;
+    ButtonBar* m_buttons = nullptr;
+    MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;
     double m_desktopRightTwips = 0;
-    double m_desktopBottomTwips = 0;
     bool m_upgradeLeftBehind = false;
     bool m_activationQueued = false;
+    // File, Tools, Help: whether their item bitmaps were attached.
+    std::array<bool, 3> menuBitmapsSet{};
 };
 
 } // namespace scentry

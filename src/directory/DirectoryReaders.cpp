@@ -2,6 +2,8 @@
 
 #include "directory/RecordFile.h"
 
+#include <QFile>
+
 namespace scentry {
 
 std::optional<std::vector<CategoryRecord>> readCategories(const QString& path)
@@ -47,17 +49,51 @@ std::vector<SearchRecord> readSearchRecords(const QString& path, qint32 count)
     return records;
 }
 
+namespace {
+
+// Reads consecutive tree records from an entry id on, a block at a time, until the caller's
+// test says stop. Only the fixed 126-byte records are read.
+template <typename Stop>
+std::vector<EntryRecord> readEntriesFrom(const QString& path, qint32 firstId, Stop stop)
+{
+    constexpr qint64 BlockRecords = 1024;
+    std::vector<EntryRecord> run;
+    QFile file(path);
+    if (firstId < 1 || !file.open(QIODevice::ReadOnly) ||
+        !file.seek(qint64(firstId - 1) * EntryRecord::Length))
+        return run;
+    for (qint64 id = firstId;;) {
+        const QByteArray block = file.read(BlockRecords * EntryRecord::Length);
+        const qsizetype records = block.size() / EntryRecord::Length;
+        for (qsizetype i = 0; i < records; ++i, ++id) {
+            EntryRecord record = RecordLayout<EntryRecord>::decode(
+                QByteArrayView(block).sliced(i * EntryRecord::Length, EntryRecord::Length));
+            if (record.kind == EntryKind::End || stop(id, record, run))
+                return run;
+            run.push_back(std::move(record));
+        }
+        if (records < BlockRecords)
+            return run;
+    }
+}
+
+} // namespace
+
 std::vector<EntryRecord> readCategoryRun(const QString& path, qint32 categoryEntryId)
 {
-    FixedRecordReader<EntryRecord> file(path);
-    std::vector<EntryRecord> run;
-    for (qint64 id = categoryEntryId; id >= 1; ++id) {
-        EntryRecord record = file.read(id);
-        if (record.kind == EntryKind::End || (!run.empty() && record.parentKey.isEmpty()))
-            break;
-        run.push_back(std::move(record));
-    }
-    return run;
+    return readEntriesFrom(path, categoryEntryId,
+                           [](qint64, const EntryRecord& record, const auto& run) {
+                               return !run.empty() && record.parentKey.isEmpty();
+                           });
+}
+
+std::vector<EntryRecord> readEmployerGroup(const QString& path, qint32 groupEntryId,
+                                           qint32 nextGroupEntryId)
+{
+    return readEntriesFrom(path, groupEntryId,
+                           [nextGroupEntryId](qint64 id, const EntryRecord& record, const auto&) {
+                               return id == nextGroupEntryId || record.parentKey.isEmpty();
+                           });
 }
 
 } // namespace scentry

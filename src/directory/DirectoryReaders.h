@@ -26,4 +26,9 @@ std::vector<SearchRecord> readSearchRecords(const QString& path, qint32 count);
 // the file, a kind 0, or the next record with a blank parent key (the next category).
 std::vector<EntryRecord> readCategoryRun(const QString& path, qint32 categoryEntryId);
 
+// "jobdata.dat" from an employer group's folder: its records up to the next group's first record
+// (the bound; 0 when the group is the last one), the next category, a kind 0 or the end.
+std::vector<EntryRecord> readEmployerGroup(const QString& path, qint32 groupEntryId,
+                                           qint32 nextGroupEntryId);
+
 } // namespace scentry

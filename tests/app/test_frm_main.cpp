@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/ErrorLog.h"
 #include "app/MainMenus.h"
+#include "app/MainTimer.h"
 #include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
@@ -163,8 +164,8 @@ TEST_F(FrmMainTest, loadEndsWithTheInitialPaneAndTheTimerRunning)
     EXPECT_EQ(state.currentView, 4);
     EXPECT_EQ(state.returnPane, 4);
     EXPECT_EQ(state.fetchOnly, u"0"_s);
-    EXPECT_TRUE(window->timer().isActive());
-    EXPECT_EQ(window->timer().interval(), 1000);
+    EXPECT_TRUE(window->timer().Timer2().isActive());
+    EXPECT_EQ(window->timer().Timer2().interval(), 1000);
 }
 
 TEST_F(FrmMainTest, savedPlacementIsRestored_andTheButtonBarSetsTheSize)
@@ -269,11 +270,12 @@ TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
     splash->show();
     EXPECT_EQ(state.startPhase, u"1"_s);
 
-    window->onTimer2Tick();
+    window->timer().tick();
     EXPECT_TRUE(splash->isVisible());
-    window->onTimer2Tick();
+    window->timer().tick();
     EXPECT_TRUE(splash.isNull() || !splash->isVisible());
-    EXPECT_EQ(state.startPhase, u"2"_s);
+    // The same tick fetches the hover pictures, which ends the start-up.
+    EXPECT_EQ(state.startPhase, u"3"_s);
     EXPECT_EQ(state.tickCount, 2);
 }
 

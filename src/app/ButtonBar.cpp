@@ -1,0 +1,329 @@
+#include "app/ButtonBar.h"
+
+#include "app/AppState.h"
+#include "app/DescriptionBox.h"
+#include "app/ErrorLog.h"
+#include "app/Failure.h"
+#include "app/MainPanes.h"
+#include "app/PaneSwitcher.h"
+#include "app/StatusBarView.h"
+#include "directory/SiteViewsController.h"
+#include "platform/BannerView.h"
+#include "platform/ClickableLabel.h"
+#include "platform/KeyedTree.h"
+#include "platform/PictureButton.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFrame>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr int Back = 0;
+constexpr int Open = 1;
+constexpr int Add = 3;
+constexpr qint16 HotDogsView = 100;
+
+// The geometry of the bar, in twips, by screen kind.
+struct BarGeometry
+{
+    double windowWidth;
+    double windowHeight;
+    double buttonWidth;
+    double buttonHeight;
+    double bannerWidthChange;
+    double bannerHeight;
+};
+
+constexpr BarGeometry StandardScreen{7325, 9500, 1095, 900, 450, 1200};
+constexpr BarGeometry OtherScreen{5835, 8500, 950, 725, -1000, 1350};
+
+} // namespace
+
+ButtonBar::ButtonBar(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+                     DescriptionBox& description, SiteViewsController& siteViews, QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_services(services)
+    , m_paneSwitcher(paneSwitcher)
+    , m_description(description)
+    , m_siteViews(siteViews)
+{
+    for (int i = 0; i < ButtonCount; ++i)
+        connectButton(i);
+    // Leaving the bar means crossing one of these: the hover pictures go back there.
+    const auto restoreOnMove = [this] {
+        if (m_services.state.hoverActive == 1)
+            checkbuttons();
+    };
+    for (KeyedTree* tree :
+         {m_panes.TreeView1, m_panes.TreeView2, m_panes.TreeView3, m_panes.tvTreeview})
+        connect(tree, &KeyedTree::mouseMoved, this, restoreOnMove);
+    connect(m_panes.Picture23, &ClickableLabel::mouseMoved, this, restoreOnMove);
+    connect(m_panes.Picture24, &ClickableLabel::mouseMoved, this, restoreOnMove);
+}
+
+void ButtonBar::connectButton(int index)
+{
+    PictureButton* button = m_panes.WebsterPro2[static_cast<std::size_t>(index)];
+    connect(button, &PictureButton::mouseDown, this, [this, index] { onMouseDown(index); });
+    connect(button, &PictureButton::mouseMove, this,
+            [this, index](int, int, int x, int y) { onMouseMove(index, x, y); });
+    connect(button, &PictureButton::mouseUp, button, [button] { button->setPressed(0); });
+    connect(button, &PictureButton::focusLost, button, [button] { button->setPressed(0); });
+    connect(button, &PictureButton::codeEvent, button, [](qint16* code) {
+        if (*code == 70)
+            *code = 17;
+    });
+    connect(button, &PictureButton::beforeNavigate, this,
+            [this, index](Navigation* navigation) { onBeforeNavigate(index, navigation); });
+    connect(button, &PictureButton::loadStatus, this, &ButtonBar::onLoadStatus);
+}
+
+QString ButtonBar::picture(const QString& name, int index) const
+{
+    return m_services.state.paths().gifAddress(name + QString::number(index) + u".gif"_s);
+}
+
+void ButtonBar::setupbuttons(QWidget* window)
+{
+    runGuarded(m_services.log, u"setupbuttons", [this, window] {
+        const Twips twips = m_panes.twips();
+        const BarGeometry& bar = twips.isStandardScreen() ? StandardScreen : OtherScreen;
+        window->resize(twips.toPixels(bar.windowWidth, bar.windowHeight));
+        const double w = bar.buttonWidth;
+        const std::array<double, ButtonCount> lefts = {0, w, 2 * w, 3 * w, 4 * w, 5 * w, w};
+        for (int i = 0; i < ButtonCount; ++i)
+            m_panes.WebsterPro2[static_cast<std::size_t>(i)]->setGeometry(
+                twips.toPixels(lefts[static_cast<std::size_t>(i)], 0, w, bar.buttonHeight));
+        m_panes.bannerWidthTwips += bar.bannerWidthChange;
+        m_panes.bannerHeightTwips = bar.bannerHeight;
+        if (twips.isStandardScreen()) {
+            m_panes.Frame5->setGeometry(twips.toPixels(6 * w, 55, 855, 775));
+        } else {
+            m_panes.Frame5->setGeometry(twips.toPixels(6 * w, 55, 855, 775));
+            m_panes.Frame2->move(twips.toPixelsX(2 * w), 0);
+        }
+        m_panes.Frame1->setGeometry(0, twips.toPixelsY(bar.buttonHeight), m_panes.width(),
+                                    twips.toPixelsY(450));
+        m_panes.Picture23->setGeometry(twips.toPixels(0, 0, 855, 495));
+        m_panes.Picture24->setGeometry(twips.toPixels(120, 400, 615, 375));
+        m_panes.WebsterPro1->setClientTag(u"SCapp200ad"_s);
+        m_panes.WebsterPro1->setFixedView(true);
+        m_panes.layoutWindow();
+    });
+}
+
+void ButtonBar::loadNormalPictures()
+{
+    for (const int i : {1, 0, 2, 3, 4, 5})
+        m_panes.WebsterPro2[static_cast<std::size_t>(i)]->load(picture(u"button"_s, i),
+                                                               PictureButton::ShowNow, 1);
+}
+
+void ButtonBar::showNormal(int index)
+{
+    m_panes.WebsterPro2[static_cast<std::size_t>(index)]->load(picture(u"button"_s, index),
+                                                               PictureButton::ShowNow, 1);
+}
+
+void ButtonBar::checkbuttons()
+{
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (hoverShown[static_cast<std::size_t>(i)] == 1) {
+            showNormal(i);
+            hoverShown[static_cast<std::size_t>(i)] = 0;
+        }
+    }
+    m_services.state.hoverActive = 0;
+}
+
+void ButtonBar::preloadHoverPictures()
+{
+    for (int i = 0; i <= 5; ++i)
+        m_panes.WebsterPro2[static_cast<std::size_t>(i)]->load(picture(u"over"_s, i),
+                                                               PictureButton::FetchOnly, 1);
+    m_panes.WebsterPro2[6]->load(picture(u"button"_s, 6), PictureButton::ShowNow, 1);
+    m_panes.WebsterPro2[6]->load(picture(u"over"_s, 6), PictureButton::FetchOnly, 1);
+    m_services.state.startPhase = u"3"_s;
+}
+
+void ButtonBar::restoreWhenCursorLeft(const QWidget* window)
+{
+    if (m_services.state.hoverActive != 1)
+        return;
+    const QPoint cursor = QCursor::pos();
+    if (window->x() > cursor.x() || window->y() > cursor.y())
+        checkbuttons();
+}
+
+void ButtonBar::onMouseMove(int index, int x, int y)
+{
+    if (m_services.state.startPhase != u"3")
+        return;
+    PictureButton* button = m_panes.WebsterPro2[static_cast<std::size_t>(index)];
+    qint16& shown = hoverShown[static_cast<std::size_t>(index)];
+    if (button->hitTest(x, y) & PictureButton::OnPictureMask) {
+        if (shown == 1)
+            return;
+        button->load(picture(u"over"_s, index), PictureButton::ShowNow, 1);
+        shown = 1;
+        m_services.state.hoverActive = 1;
+        return;
+    }
+    button->load(picture(u"button"_s, index), PictureButton::ShowNow, 1);
+    shown = 0;
+}
+
+void ButtonBar::onMouseDown(int index)
+{
+    PictureButton* button = m_panes.WebsterPro2[static_cast<std::size_t>(index)];
+    button->setPressed(1);
+    m_description.clearToButtonFace();
+    m_description.closetext2();
+    switch (index) {
+    case Back:
+        back();
+        return;
+    case Open:
+        open();
+        break;
+    case Add: {
+        const AddCheck check = checkAdd();
+        if (check == AddCheck::StopWithoutLayout)
+            return;
+        if (check == AddCheck::Stop)
+            break;
+        [[fallthrough]];
+    }
+    default:
+        showNormal(index);
+        if (actions[static_cast<std::size_t>(index)])
+            actions[static_cast<std::size_t>(index)]();
+        break;
+    }
+    m_panes.layoutWindow();
+}
+
+ButtonBar::AddCheck ButtonBar::checkAdd()
+{
+    PictureButton* button = m_panes.WebsterPro2[Add];
+    if (m_services.state.currentView == HotDogsView) {
+        m_services.prompts.message(u"To add to Hot Dogs you\rmust be in the Jobs Folders,\r"
+                                   u"Bone Yard, or Find 'Em"_s);
+        button->setPressed(0);
+        return AddCheck::Stop;
+    }
+    const QString& key = m_services.state.lastNodeKey;
+    if (key.startsWith(u'A') || key.startsWith(u'F') || key.startsWith(u'H') ||
+        key.startsWith(u'Z')) {
+        mustSelectBookmark(Add, u"Please select a bookmark"_s);
+        return AddCheck::Stop;
+    }
+    QCoreApplication::processEvents();
+    if (m_panes.TreeView2->isVisibleTo(&m_panes)) {
+        mustSelectBookmark(Add, u"Please select a bookmark."_s);
+        showNormal(Add);
+        return AddCheck::StopWithoutLayout;
+    }
+    return AddCheck::Go;
+}
+
+void ButtonBar::back()
+{
+    AppState& state = m_services.state;
+    showNormal(Back);
+    QCoreApplication::processEvents();
+    m_panes.sbStatusBar->showPanels();
+    if (m_panes.isResultListVisible()) {
+        m_paneSwitcher.leaveResultList();
+        return;
+    }
+    if (m_panes.TreeView1->isVisibleTo(&m_panes)) {
+        m_panes.TreeView1->hide();
+        m_panes.TreeView1->clearNodes();
+    }
+    if (state.countShown == u"1") {
+        m_panes.sbStatusBar->setStatus(u"Done"_s);
+        state.countShown = u"0"_s;
+    }
+    if (m_panes.TreeView3->isVisibleTo(&m_panes)) {
+        // The list of groups is still in the site tree: shown again without reading.
+        m_panes.tvTreeview->show();
+        m_panes.TreeView3->hide();
+        state.employerState = u"1"_s;
+        return;
+    }
+    state.returnPane = 4;
+    m_panes.Frame1->hide();
+    m_panes.TreeView2->show();
+    m_panes.TreeView2->setFocus();
+    m_panes.tvTreeview->hide();
+    state.currentView = 4;
+    m_panes.layoutWindow();
+    QCoreApplication::processEvents();
+}
+
+void ButtonBar::mustSelectBookmark(int index, const QString& message)
+{
+    m_services.prompts.message(message);
+    m_panes.WebsterPro2[static_cast<std::size_t>(index)]->setPressed(0);
+}
+
+void ButtonBar::open()
+{
+    const AppState& state = m_services.state;
+    const QString& key = state.lastNodeKey;
+    if (m_panes.tvTreeview->isVisibleTo(&m_panes) || m_panes.TreeView3->isVisibleTo(&m_panes)) {
+        showNormal(Open);
+        QCoreApplication::processEvents();
+        if (key.startsWith(u'A') || key.startsWith(u'F')) {
+            mustSelectBookmark(Open, u"Please select a bookmark"_s);
+            return;
+        }
+        m_siteViews.openSelected(m_panes.TreeView3->isVisibleTo(&m_panes) ? m_panes.TreeView3
+                                                                          : m_panes.tvTreeview);
+    } else if (m_panes.TreeView1->isVisibleTo(&m_panes)) {
+        showNormal(Open);
+        QCoreApplication::processEvents();
+        if (key.startsWith(u'H') || key.startsWith(u'Z')) {
+            mustSelectBookmark(Open, u"Please select a bookmark"_s);
+            return;
+        }
+        if (openPersonalEntry)
+            openPersonalEntry();
+    } else if (m_panes.TreeView2->isVisibleTo(&m_panes)) {
+        mustSelectBookmark(Open, u"Please select a bookmark"_s);
+    }
+}
+
+void ButtonBar::onBeforeNavigate(int index, Navigation* navigation)
+{
+    if (index != Add || navigation->address.startsWith(u"file:///"))
+        return;
+    linkDropped = u"1"_s;
+    QCoreApplication::processEvents();
+}
+
+void ButtonBar::onLoadStatus(const QString& address, int status)
+{
+    constexpr int Complete = 4;
+    if (status != Complete || linkDropped != u"1")
+        return;
+    const QString title = m_services.prompts.input(u"URL does not have a title"_s);
+    if (title.isEmpty())
+        return;
+    linkDropped.clear();
+    if (addDroppedLink)
+        addDroppedLink(address, title);
+}
+
+} // namespace scentry

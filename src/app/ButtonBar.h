@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QObject>
+
+#include <array>
+
+namespace scentry {
+
+class DescriptionBox;
+class MainPanes;
+class PaneSwitcher;
+class SiteViewsController;
+struct Navigation;
+
+// The seven picture buttons along the top: Back, Open, Fetch, Add, Grab, Send and Find. Each
+// acts when a mouse button goes down on it, shows a pressed look until the button is released,
+// and, once the start-up is over, a hover picture while the mouse rests on its picture.
+class ButtonBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonCount = 7;
+
+    ButtonBar(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+              DescriptionBox& description, SiteViewsController& siteViews,
+              QObject* parent = nullptr);
+
+    // Sizes the window and places the buttons for the screen's resolution.
+    void setupbuttons(QWidget* window);
+    // The normal pictures, in the order the start-up loads them.
+    void loadNormalPictures();
+    // Takes every hover picture back.
+    void checkbuttons();
+    // Fetches the hover pictures in advance and gives the Find button its picture.
+    void preloadHoverPictures();
+    // The timer's clean-up: the mouse left across the window's top or left edge.
+    void restoreWhenCursorLeft(const QWidget* window);
+
+    std::array<qint16, ButtonCount> hoverShown{};
+    QString linkDropped;
+
+    // Filled by the issues that bring these actions: Fetch (2), Add (3), Grab (4), Send (5),
+    // Find (6), and the Hot Dogs and Boneyard trees' double-click for Open.
+    std::array<std::function<void()>, ButtonCount> actions;
+    std::function<void()> openPersonalEntry;
+    std::function<void(const QString& address, const QString& title)> addDroppedLink;
+
+private:
+    void connectButton(int index);
+    void onMouseDown(int index);
+    void onMouseMove(int index, int x, int y);
+    void onBeforeNavigate(int index, Navigation* navigation);
+    void onLoadStatus(const QString& address, int status);
+    void showNormal(int index);
+    void back();
+    void open();
+    // Whether the Add button may go on to offer the Hot Dogs folders.
+    enum class AddCheck
+    {
+        Go,
+        Stop,
+        StopWithoutLayout
+    };
+    AddCheck checkAdd();
+    void mustSelectBookmark(int index, const QString& message);
+    QString picture(const QString& name, int index) const;
+
+    MainPanes& m_panes;
+    Services m_services;
+    PaneSwitcher& m_paneSwitcher;
+    DescriptionBox& m_description;
+    SiteViewsController& m_siteViews;
+};
+
+} // namespace scentry

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+namespace scentry {
+
+struct AppState;
+class MainPanes;
+
+// The description box under the panes: closed it is a grey strip that shows the selected
+// entry's description; opened it is taller, and in the Hot Dogs view the user edits a bookmark's
+// comment in it and saves it with "Save description".
+class DescriptionBox : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint16 Open = 0;
+    static constexpr qint16 Closed = 4;
+
+    DescriptionBox(MainPanes& panes, const AppState& state, QObject* parent = nullptr);
+
+    qint16 descSlide = Closed;
+
+    // A click on the box's button: opens or closes it.
+    void toggle();
+    // Abandons an edit in progress: an editable box is closed.
+    void closetext2();
+    // Empties the box and gives it the closed look's colour.
+    void clearToButtonFace();
+    void showText(const QString& text);
+
+Q_SIGNALS:
+    // "Save description" was clicked in the Hot Dogs view.
+    void saveRequested();
+
+private:
+    void open();
+    void close();
+
+    MainPanes& m_panes;
+    const AppState& m_state;
+};
+
+} // namespace scentry

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+class QTextEdit;
+class QToolBar;
+class QTreeWidget;
+
+namespace scentry {
+
+struct AppState;
+class BannerView;
+class ClickableLabel;
+class KeyedTree;
+class PictureButton;
+class StatusBarView;
+class Twips;
+
+// The main window's client area: the button bar, the panes that take turns under it, the bottom
+// panel with the description box and the banner, and the status bar. It owns the controls and
+// lays them out; what they do is up to the controllers.
+class MainPanes : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonCount = 7;
+
+    MainPanes(const AppState& state, QNetworkAccessManager& network, QWidget* parent = nullptr);
+
+    // Lays the controls out for the window's size and the visible pane; nothing while the
+    // window is minimised.
+    void layoutWindow();
+    // The description box's height in twips; lays the window out.
+    void slideit(qint16 slide);
+
+    Twips twips() const;
+    bool isResultListVisible() const;
+
+    std::array<PictureButton*, ButtonCount> WebsterPro2{};
+    QFrame* Frame1;
+    QToolBar* Toolbar1;
+    QFrame* Frame2;
+    QFrame* Frame5;
+    ClickableLabel* Picture23;
+    ClickableLabel* Picture24;
+    KeyedTree* TreeView1;
+    KeyedTree* TreeView2;
+    KeyedTree* tvTreeview;
+    KeyedTree* TreeView3;
+    QTreeWidget* lvListView;
+    QFrame* Frame3;
+    ClickableLabel* Picture1;
+    QTextEdit* Text2;
+    ClickableLabel* Picture16;
+    BannerView* WebsterPro1;
+    QWidget* Picture17;
+    QProgressBar* ProgressBar1;
+    StatusBarView* sbStatusBar;
+
+    // The pictures the hidden picture boxes held: the description button's two states and the
+    // menu item bitmaps.
+    QPixmap Picture20;
+    QPixmap Picture21;
+    QPixmap Picture4;
+    QPixmap Picture8;
+    QPixmap Picture12;
+    QPixmap Picture13;
+    QPixmap Picture14;
+    QPixmap Picture25;
+
+    // Design sizes in twips that the layout keeps.
+    double bannerHeightTwips = 1350;
+    double bannerWidthTwips = 6735;
+    double descriptionHeightTwips = 375;
+
+Q_SIGNALS:
+    // The mouse moved over the window's background.
+    void mouseMoved();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const AppState& m_state;
+
+    void createButtonBar();
+    void createShortcuts();
+    void createPanes();
+    void createBottomPanel(QNetworkAccessManager& network);
+    void loadPictures();
+    void placeBottomPanel(const Twips& twips);
+};
+
+} // namespace scentry

@@ -1,0 +1,108 @@
+#include "app/MainTimer.h"
+
+#include "app/AppState.h"
+#include "app/ButtonBar.h"
+#include "app/ErrorLog.h"
+#include "app/Failure.h"
+#include "app/MainPanes.h"
+#include "platform/BannerView.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr qint16 ReportTick = 50;
+constexpr qint16 ReportCycle = 5;
+constexpr double BannerMargin = 150;
+constexpr double BelowDesktopAllowance = 300;
+
+} // namespace
+
+MainTimer::MainTimer(QWidget& window, MainPanes& panes, ButtonBar& buttons,
+                     const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_panes(panes)
+    , m_buttons(buttons)
+    , m_services(services)
+    , m_timer(new QTimer(this))
+{
+    m_timer->setObjectName(u"Timer2"_s);
+    m_timer->setInterval(Interval);
+    connect(m_timer, &QTimer::timeout, this, &MainTimer::tick);
+}
+
+void MainTimer::start()
+{
+    m_timer->start();
+}
+
+void MainTimer::stop()
+{
+    m_timer->stop();
+}
+
+void MainTimer::tick()
+{
+    runGuarded(m_services.log, u"timer2", [this] {
+        AppState& state = m_services.state;
+        m_buttons.restoreWhenCursorLeft(&m_window);
+        if (state.startPhase == u"1" && state.tickCount == 1 && closeSplash)
+            closeSplash();
+        if (state.tickCount == 1 && state.startPhase == u"2")
+            m_buttons.preloadHoverPictures();
+        countTick();
+        rotateBanner();
+        keepOnScreen();
+    });
+}
+
+void MainTimer::countTick()
+{
+    AppState& state = m_services.state;
+    QCoreApplication::processEvents();
+    ++state.tickCount;
+    if (state.tickCount == ReportTick)
+        ++state.reportCycles;
+    if (state.reportCycles == ReportCycle && puterror)
+        puterror();
+}
+
+void MainTimer::rotateBanner()
+{
+    AppState& state = m_services.state;
+    const bool rotating = rotationOn ? rotationOn() : state.settings.adson != u"1";
+    if (state.tickCount < RotationTicks)
+        return;
+    if (rotating) {
+        if (reloadBanner)
+            reloadBanner();
+        state.tickCount = 0;
+    } else {
+        state.tickCount = 1;
+    }
+}
+
+void MainTimer::keepOnScreen()
+{
+    const bool rotating = rotationOn ? rotationOn() : m_services.state.settings.adson != u"1";
+    if (!rotating || m_window.isMinimized() || m_window.isMaximized())
+        return;
+    const Twips twips = m_panes.twips();
+    const int bannerWidth = m_panes.WebsterPro1->width();
+    if (bannerWidth > m_window.width())
+        m_window.resize(bannerWidth + twips.toPixelsX(BannerMargin), m_window.height());
+    const double bottom = twips.fromPixelsY(m_window.y() + m_window.frameGeometry().height());
+    if (desktopBottomTwips > 0 && bottom > desktopBottomTwips + BelowDesktopAllowance)
+        m_window.move(m_window.x(),
+                      twips.toPixelsY(desktopBottomTwips) - m_window.frameGeometry().height());
+}
+
+} // namespace scentry

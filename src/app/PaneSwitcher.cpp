@@ -1,0 +1,127 @@
+#include "app/PaneSwitcher.h"
+
+#include "app/AppState.h"
+#include "app/DescriptionBox.h"
+#include "app/MainPanes.h"
+#include "app/StatusBarView.h"
+#include "platform/KeyedTree.h"
+#include "platform/PictureButton.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr qint16 SiteTreePane = 0;
+constexpr qint16 HotDogsPane = 1;
+constexpr qint16 BoneyardPane = 2;
+constexpr qint16 CategoryTreePane = 4;
+constexpr qint16 EmployerTreePane = 5;
+
+} // namespace
+
+PaneSwitcher::PaneSwitcher(MainPanes& panes, AppState& state, DescriptionBox& description,
+                           QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_state(state)
+    , m_description(description)
+{}
+
+void PaneSwitcher::scentryshow()
+{
+    m_panes.Frame5->show();
+    switch (m_state.returnPane) {
+    case SiteTreePane:
+        m_panes.tvTreeview->show();
+        m_panes.tvTreeview->setFocus();
+        m_state.currentView = 1;
+        break;
+    case HotDogsPane:
+        m_panes.Frame1->show();
+        m_panes.TreeView1->show();
+        m_panes.TreeView1->setFocus();
+        m_state.currentView = 100;
+        break;
+    case BoneyardPane:
+        m_panes.TreeView1->show();
+        m_panes.TreeView1->setFocus();
+        m_state.currentView = 10;
+        break;
+    case CategoryTreePane:
+        m_panes.TreeView2->show();
+        m_panes.TreeView2->setFocus();
+        m_state.currentView = 4;
+        break;
+    case EmployerTreePane:
+        m_panes.TreeView3->show();
+        m_panes.TreeView3->setFocus();
+        m_state.currentView = 1;
+        break;
+    default:
+        break;
+    }
+    m_panes.layoutWindow();
+}
+
+void PaneSwitcher::leaveResultList()
+{
+    m_panes.WebsterPro2[1]->show();
+    m_panes.WebsterPro2[6]->hide();
+    m_panes.sbStatusBar->setStatus(u"Done"_s);
+    m_panes.lvListView->hide();
+    m_panes.Frame2->hide();
+    scentryshow();
+}
+
+void PaneSwitcher::goback()
+{
+    m_panes.Text2->clear();
+    m_panes.sbStatusBar->showPanels();
+    m_panes.TreeView3->hide();
+    if (m_panes.isResultListVisible()) {
+        leaveResultList();
+        return;
+    }
+    if (m_panes.TreeView1->isVisibleTo(&m_panes)) {
+        m_panes.TreeView1->hide();
+        m_panes.TreeView1->clearNodes();
+    }
+    if (m_state.countShown == u"1")
+        m_state.countShown = u"0"_s;
+    m_state.returnPane = CategoryTreePane;
+    m_panes.Frame1->hide();
+    m_panes.TreeView2->show();
+    m_panes.TreeView2->setFocus();
+    m_panes.tvTreeview->hide();
+    m_state.currentView = 4;
+    m_panes.layoutWindow();
+    QCoreApplication::processEvents();
+}
+
+void PaneSwitcher::goback2()
+{
+    m_description.closetext2();
+    if (m_panes.isResultListVisible()) {
+        goback();
+        return;
+    }
+    m_state.returnPane = CategoryTreePane;
+    m_panes.Frame1->hide();
+    m_panes.tvTreeview->hide();
+    m_state.currentView = 4;
+}
+
+void PaneSwitcher::gototop()
+{
+    m_description.closetext2();
+    goback();
+}
+
+} // namespace scentry

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+namespace scentry {
+
+struct AppState;
+class KeyedTree;
+class MainPanes;
+class PaneSwitcher;
+
+// Fills the directory's trees from the data files: the category tree once at start, a
+// category's contents or the list of employer groups into the site tree, one employer group into
+// the folder tree. Trees are hidden while they fill; only the fixed tree records are read.
+class DirectoryLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    DirectoryLoader(MainPanes& panes, AppState& state, QObject* parent = nullptr);
+
+    // Fills the category tree; a missing or empty category file sets dataError.
+    void loadcats();
+    // The category whose entry id is recordKey, into the site tree.
+    void loadsitedata();
+    // The "Job Employers" list of employer groups, into the site tree.
+    void loadjobsdata();
+    // The employer group whose entry id is recordKey, into the folder tree.
+    void loadjobsfolders();
+
+private:
+    void showProgress();
+    void advanceProgress(qsizetype recordsRead);
+    void hideProgress();
+    qint32 nextGroupEntryId() const;
+
+    MainPanes& m_panes;
+    AppState& m_state;
+};
+
+} // namespace scentry

@@ -1,0 +1,158 @@
+#include "directory/SiteLookup.h"
+
+#include "app/AppState.h"
+#include "app/ErrorLog.h"
+#include "app/Failure.h"
+#include "directory/DetailFile.h"
+#include "directory/RecordFile.h"
+#include "directory/StoredAddress.h"
+#include "personal/HistoryWriter.h"
+#include "platform/Shell.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr qint16 ResultListView = 2;
+
+const QStringList OpenableSchemes = {u"http"_s, u"https"_s,  u"ftp"_s,   u"mailto"_s,
+                                     u"news"_s, u"telnet"_s, u"gopher"_s};
+
+// The number after the key's letter, as the views hand it over.
+qint64 numberOf(const QString& recordKey)
+{
+    bool ok = false;
+    const qint64 number = recordKey.trimmed().toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+DetailRecord readDetail(const AppPaths& paths, qint64 position)
+{
+    DetailFileReader details(paths.dataFile(DataFileName::Details));
+    if (!details.isOpen())
+        throw Failure::fileNotFound(paths.dataFile(DataFileName::Details));
+    const auto record = details.readAt(position);
+    if (!record)
+        throw Failure(u"Bad record number"_s, 63);
+    return *record;
+}
+
+qint64 positionFromIndex(const AppPaths& paths, QStringView indexFile, qint64 number)
+{
+    FixedRecordReader<IndexRecord> index(paths.dataFile(indexFile));
+    if (!index.isOpen())
+        throw Failure::fileNotFound(paths.dataFile(indexFile));
+    return index.read(number).position;
+}
+
+QString restoredAddress(const DetailRecord& record)
+{
+    return StoredAddress::decode(record.storedAddress).trimmed();
+}
+
+} // namespace
+
+SiteLookup::SiteLookup(AppState& state, const ErrorLog& log, Shell& shell,
+                       const HistoryWriter& history, PageTitle pageTitle)
+    : m_state(state)
+    , m_log(log)
+    , m_shell(shell)
+    , m_history(history)
+    , m_pageTitle(std::move(pageTitle))
+{}
+
+bool SiteLookup::isOpenableAddress(const QString& address)
+{
+    const qsizetype colon = address.indexOf(u':');
+    return colon > 0 && OpenableSchemes.contains(address.left(colon).toLower());
+}
+
+QString SiteLookup::hostPart(const QString& address)
+{
+    const qsizetype slashes = address.indexOf(u"//");
+    QString host = (slashes >= 0 ? address.mid(slashes + 2) : address.mid(1)).trimmed();
+    if (slashes >= 0) {
+        const qsizetype slash = address.indexOf(u'/', slashes + 2);
+        if (slash >= 0)
+            host = address.mid(slashes + 2, slash - slashes - 1).trimmed();
+    }
+    const qsizetype blank = host.indexOf(u' ');
+    if (blank >= 0 && blank < host.size() - 1)
+        host.truncate(blank + 1);
+    return host;
+}
+
+void SiteLookup::openSite()
+{
+    runGuarded(m_log, u"geturldata", [this] {
+        const AppPaths paths = m_state.paths();
+        const qint64 number = numberOf(m_state.recordKey);
+        const qint64 position = m_state.currentView == ResultListView
+                                    ? number
+                                    : positionFromIndex(paths, DataFileName::DetailIndex, number);
+        if (position < 1)
+            throw Failure(u"Bad record number"_s, 63);
+        const DetailRecord record = readDetail(paths, position);
+        const QString address = restoredAddress(record);
+        // Categories and folders have no address: the lookup fails before any request is met.
+        if (address.isEmpty())
+            throw Failure(u"Invalid procedure call or argument"_s, 5);
+        if (m_state.mailLookup == u"1") {
+            m_state.mailLookupUrl = address;
+            m_state.mailLookup = u"0"_s;
+            return;
+        }
+        if (m_state.fetchOnly == u"1" || m_state.fetchOnly == u"8") {
+            m_state.fetchedDescription = record.description;
+            m_state.fetchedUrl = address;
+            m_state.fetchOnly = u"0"_s;
+            return;
+        }
+        if (!isOpenableAddress(address))
+            throw Failure(u"Refused to open the address "_s + address, 5);
+        openAddress(record.name, record.description, address);
+    });
+}
+
+void SiteLookup::openAddress(const QString& name, const QString& description,
+                             const QString& address)
+{
+    if (m_state.settings.roamlyuse != u"0") {
+        openInCompanionBrowser(address);
+        return;
+    }
+    m_shell.open(address);
+    m_history.addhistory(name, address, static_cast<qint16>(description.size()), description);
+}
+
+void SiteLookup::openInCompanionBrowser(const QString& address)
+{
+    const QString lower = address.toLower();
+    if (!lower.contains(u"http:") && !lower.contains(u"ftp"))
+        m_shell.open(address);
+    const QString title = m_pageTitle ? m_pageTitle(address) : QString();
+    m_history.addhistory(hostPart(address), address, static_cast<qint16>(title.size()), title);
+}
+
+QString SiteLookup::readSiteDetail(QString& address) const
+{
+    address.clear();
+    try {
+        const AppPaths paths = m_state.paths();
+        const QStringView indexFile = m_state.currentView == ResultListView
+                                          ? DataFileName::SearchIndex
+                                          : DataFileName::DetailIndex;
+        const qint64 position = positionFromIndex(paths, indexFile, numberOf(m_state.recordKey));
+        const DetailRecord record = readDetail(paths, position);
+        address = restoredAddress(record);
+        return record.description.trimmed();
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+} // namespace scentry

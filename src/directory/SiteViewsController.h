@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace scentry {
+
+struct AppState;
+class DescriptionBox;
+class DirectoryLoader;
+class KeyedTree;
+class MainPanes;
+class PaneSwitcher;
+class SiteLookup;
+
+// What the site tree, the employer group tree and the result list do with clicks, double-clicks
+// and keys: descriptions on a click, sites opened on a double-click or Enter, and the gestures
+// that go back up a level.
+class SiteViewsController : public QObject
+{
+    Q_OBJECT
+
+public:
+    SiteViewsController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
+                        PaneSwitcher& paneSwitcher, DescriptionBox& description, SiteLookup& lookup,
+                        QObject* parent = nullptr);
+
+    // 18 after Alt went down in a tree, 10 after Alt was released on the first node, else 0.
+    qint16 altState = 0;
+
+    // The double-click of a tree: opens the selected site or changes level.
+    void openSelected(KeyedTree* tree);
+    // The result list's double-click and Enter: opens the selected site.
+    void openListSelection();
+    // Back from an employer group to the list of groups.
+    void backToEmployerList();
+
+private:
+    void connectTree(KeyedTree* tree, qint16 ownPane);
+    void connectList();
+
+    void showDescription(KeyedTree* tree, bool fromKeyUp);
+    void backToCategoryTree();
+    bool changeLevel(KeyedTree* tree, const QString& key);
+    void openSite(KeyedTree* tree, QTreeWidgetItem* node);
+    void keyDown(KeyedTree* tree, int key);
+    void keyUp(KeyedTree* tree, int key);
+    void goBackOneLevel(KeyedTree* tree);
+    void listClicked();
+    void sortList(int column);
+
+    MainPanes& m_panes;
+    AppState& m_state;
+    DirectoryLoader& m_loader;
+    PaneSwitcher& m_paneSwitcher;
+    DescriptionBox& m_description;
+    SiteLookup& m_lookup;
+    enum class SortOrder
+    {
+        None,
+        Ascending,
+        Descending
+    } m_listOrder = SortOrder::None;
+};
+
+} // namespace scentry

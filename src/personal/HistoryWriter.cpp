@@ -1,0 +1,93 @@
+#include "personal/HistoryWriter.h"
+
+#include "app/FileHelpers.h"
+#include "personal/NameCleaning.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr qsizetype MaxTextLength = 32767;
+
+QByteArray field(const QString& text, int width)
+{
+    QByteArray bytes = toCp1252(text).left(width);
+    bytes.append(width - bytes.size(), ' ');
+    return bytes;
+}
+
+} // namespace
+
+QByteArray encodeHistoryRecord(const HistoryRecord& record)
+{
+    const QByteArray text = toCp1252(record.text).left(MaxTextLength);
+    QByteArray bytes;
+    bytes.reserve(HistoryRecord::HeaderLength + text.size());
+    char marker[4];
+    qToLittleEndian<qint32>(1, marker);
+    bytes.append(marker, 4);
+    bytes += field(record.name, HistoryRecord::NameWidth);
+    bytes += field(record.url, HistoryRecord::UrlWidth);
+    char length[2];
+    qToLittleEndian(static_cast<qint16>(text.size()), length);
+    bytes.append(length, 2);
+    bytes += text;
+    return bytes;
+}
+
+HistoryRecord decodeHistoryRecord(QByteArrayView bytes)
+{
+    HistoryRecord record;
+    if (bytes.size() < HistoryRecord::HeaderLength)
+        return record;
+    record.name = fromCp1252(bytes.sliced(4, HistoryRecord::NameWidth)).trimmed();
+    record.url =
+        fromCp1252(bytes.sliced(4 + HistoryRecord::NameWidth, HistoryRecord::UrlWidth)).trimmed();
+    const auto length = qFromLittleEndian<qint16>(bytes.data() + HistoryRecord::HeaderLength - 2);
+    const qsizetype available = bytes.size() - HistoryRecord::HeaderLength;
+    record.text = fromCp1252(
+        bytes.sliced(HistoryRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)));
+    return record;
+}
+
+QString historyDayFolder(const QDate& day)
+{
+    return day.toString(u"MMddyy"_s);
+}
+
+HistoryWriter::HistoryWriter(AppPaths paths, const Clock& clock)
+    : m_paths(std::move(paths))
+    , m_clock(clock)
+{}
+
+QString HistoryWriter::recordPath(const QDate& day, const QString& name) const
+{
+    return m_paths.historyFolder() + u'/' + historyDayFolder(day) + u'/' + cleanedName(name) +
+           u".jbh"_s;
+}
+
+void HistoryWriter::addhistory(const QString& name, const QString& url, qint16 textLength,
+                               const QString& text) const
+{
+    const QDate today = m_clock.now().date();
+    if (!QDir().mkpath(m_paths.historyFolder() + u'/' + historyDayFolder(today)))
+        return;
+    const QString path = recordPath(today, name);
+    if (QFileInfo::exists(path))
+        return;
+    const HistoryRecord record{name, url, text.left(std::max<qsizetype>(textLength, 0))};
+    writeFileAtomically(path, encodeHistoryRecord(record));
+}
+
+} // namespace scentry

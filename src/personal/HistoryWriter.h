@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AppPaths.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace scentry {
+
+class Clock;
+
+// One visit of the Boneyard history: "history/mmddyy/<cleaned name>.jbh".
+struct HistoryRecord
+{
+    static constexpr int HeaderLength = 456;
+    static constexpr int NameWidth = 100;
+    static constexpr int UrlWidth = 350;
+
+    QString name;
+    QString url;
+    QString text;
+
+    bool operator==(const HistoryRecord&) const = default;
+};
+
+// The record's bytes: marker 1, name in 100 characters, address in 350, the text's length and
+// the text, little-endian and Windows-1252.
+QByteArray encodeHistoryRecord(const HistoryRecord& record);
+// Reads what a record file holds; a short or damaged file gives empty fields.
+HistoryRecord decodeHistoryRecord(QByteArrayView bytes);
+
+// The name of a day's folder: two-digit month, day and year.
+QString historyDayFolder(const QDate& day);
+
+// Records visits: one file per site name and day, the first visit of the day being the one kept.
+class HistoryWriter
+{
+public:
+    HistoryWriter(AppPaths paths, const Clock& clock);
+
+    // Writes the record of a visit made now; failures lose the record silently.
+    void addhistory(const QString& name, const QString& url, qint16 textLength,
+                    const QString& text) const;
+
+    // Where the visit of that name made on that day is kept.
+    QString recordPath(const QDate& day, const QString& name) const;
+
+private:
+    AppPaths m_paths;
+    const Clock& m_clock;
+};
+
+} // namespace scentry

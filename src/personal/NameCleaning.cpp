@@ -1,0 +1,23 @@
+#include "personal/NameCleaning.h"
+
+#include "app/TextHelpers.h"
+
+namespace scentry {
+
+namespace {
+
+constexpr QStringView RefusedCharacters = u"\\/*:?<>|+#\".";
+
+} // namespace
+
+QString cleanedName(QStringView name)
+{
+    QString cleaned = name.first(std::min<qsizetype>(name.size(), NameFieldWidth)).toString();
+    for (QChar& c : cleaned) {
+        if (RefusedCharacters.contains(c))
+            c = u' ';
+    }
+    return trimBlanks(cleaned);
+}
+
+} // namespace scentry

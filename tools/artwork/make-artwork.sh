@@ -1,0 +1,44 @@
+#!/bin/sh
+# Draws Scentry's own pictures from code and writes them into the repository.
+#
+# Makes, from tools/artwork/scentry-artwork.cpp (QPainter shapes, gradients and DejaVu fonts only):
+#   data/graphic/gifs/button0.gif .. button6.gif  the seven bar buttons (Back, Open, Fetch, Add,
+#                                                 Grab, Send, Find), 146 x 120, transparent around
+#                                                 a rounded badge
+#   data/graphic/gifs/over0.gif .. over6.gif      their hover pictures, same outline, highlighted
+#   data/artwork/*.png and *@2x.png               site-tree, category, menu, sort and small control
+#                                                 pictures, the two bar shortcuts, the program icon
+#                                                 (scentry.png, scentry-64.png) and the splash
+#   /tmp/artwork-sheet.png                        a contact sheet of all of them, for checking
+#
+# Re-runnable: it rebuilds the generator in $ARTWORK_BUILD (default /tmp/artwork-build) and
+# overwrites the pictures. Needs Qt 6 Gui, CMake, Ninja and ImageMagick's convert.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${ARTWORK_BUILD:-/tmp/artwork-build}
+gifs="$root/data/graphic/gifs"
+artwork="$root/data/artwork"
+sheet=${ARTWORK_SHEET:-/tmp/artwork-sheet.png}
+
+cmake -S "$here" -B "$build" -G Ninja >/dev/null
+ninja -C "$build" >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+mkdir -p "$gifs" "$artwork"
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
+"$build/scentry-artwork" draw "$artwork" "$work"
+
+# GIF has one-bit transparency: the button's hit test counts opaque pixels, so the badge edge is
+# cut at half coverage and everything around it is left fully transparent.
+for png in "$work"/*.png; do
+    name=$(basename "$png" .png)
+    convert "$png" -channel A -threshold 50% +channel -strip "$gifs/$name.gif"
+done
+
+"$build/scentry-artwork" sheet "$artwork" "$gifs" "$sheet"
+echo "Pictures written to $gifs and $artwork; contact sheet $sheet"
