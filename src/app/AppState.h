@@ -7,6 +7,24 @@
 
 namespace scentry {
 
+// The values of currentView: which kind of view is active.
+namespace View {
+inline constexpr qint16 SiteTrees = 1;
+inline constexpr qint16 ResultList = 2;
+inline constexpr qint16 CategoryTree = 4;
+inline constexpr qint16 Boneyard = 10;
+inline constexpr qint16 HotDogs = 100;
+} // namespace View
+
+// The values of returnPane: the pane to show again when the result list closes.
+namespace Pane {
+inline constexpr qint16 SiteTree = 0;
+inline constexpr qint16 HotDogs = 1;
+inline constexpr qint16 Boneyard = 2;
+inline constexpr qint16 CategoryTree = 4;
+inline constexpr qint16 EmployerTree = 5;
+} // namespace Pane
+
 // The in-memory copies of the settings that several windows use (read at start-up, refreshed by
 // the options dialog). Named after their keys.
 struct SettingsCopies
@@ -36,8 +54,8 @@ struct AppState
     qint32 searchLimit = 0;
 
     // Panes.
-    qint16 currentView = 4;
-    qint16 returnPane = 4;
+    qint16 currentView = View::CategoryTree;
+    qint16 returnPane = Pane::CategoryTree;
 
     // Folder and site views.
     QString selectedKey;

@@ -30,7 +30,6 @@ namespace {
 constexpr int Back = 0;
 constexpr int Open = 1;
 constexpr int Add = 3;
-constexpr qint16 HotDogsView = 100;
 
 // The geometry of the bar, in twips, by screen kind.
 struct BarGeometry
@@ -216,7 +215,7 @@ void ButtonBar::onMouseDown(int index)
 ButtonBar::AddCheck ButtonBar::checkAdd()
 {
     PictureButton* button = m_panes.WebsterPro2[Add];
-    if (m_services.state.currentView == HotDogsView) {
+    if (m_services.state.currentView == View::HotDogs) {
         m_services.prompts.message(u"To add to Hot Dogs you\rmust be in the Jobs Folders,\r"
                                    u"Bone Yard, or Find 'Em"_s);
         button->setPressed(0);
@@ -262,12 +261,12 @@ void ButtonBar::back()
         state.employerState = u"1"_s;
         return;
     }
-    state.returnPane = 4;
+    state.returnPane = Pane::CategoryTree;
     m_panes.Frame1->hide();
     m_panes.TreeView2->show();
     m_panes.TreeView2->setFocus();
     m_panes.tvTreeview->hide();
-    state.currentView = 4;
+    state.currentView = View::CategoryTree;
     m_panes.layoutWindow();
     QCoreApplication::processEvents();
 }

@@ -13,7 +13,6 @@ namespace scentry {
 
 namespace {
 
-constexpr qint16 HotDogsView = 100;
 const QColor ButtonFace(0xC0, 0xC0, 0xC0);
 
 void paint(QTextEdit* box, const QColor& colour)
@@ -32,14 +31,14 @@ DescriptionBox::DescriptionBox(MainPanes& panes, const AppState& state, QObject*
 {
     connect(m_panes.Picture1, &ClickableLabel::clicked, this, &DescriptionBox::toggle);
     connect(m_panes.Picture16, &ClickableLabel::clicked, this, [this] {
-        if (m_state.currentView == HotDogsView)
+        if (m_state.currentView == View::HotDogs)
             Q_EMIT saveRequested();
     });
 }
 
 void DescriptionBox::toggle()
 {
-    m_panes.Text2->setReadOnly(m_state.currentView != HotDogsView);
+    m_panes.Text2->setReadOnly(m_state.currentView != View::HotDogs);
     if (descSlide == Closed)
         open();
     else
@@ -52,7 +51,7 @@ void DescriptionBox::open()
     descSlide = Open;
     m_panes.Picture1->setPixmap(m_panes.Picture21);
     m_panes.Picture1->setToolTip(u"Close description"_s);
-    if (m_state.currentView != HotDogsView)
+    if (m_state.currentView != View::HotDogs)
         return;
     paint(m_panes.Text2, Qt::white);
     m_panes.Text2->setFocus();

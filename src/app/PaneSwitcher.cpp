@@ -16,16 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-namespace {
-
-constexpr qint16 SiteTreePane = 0;
-constexpr qint16 HotDogsPane = 1;
-constexpr qint16 BoneyardPane = 2;
-constexpr qint16 CategoryTreePane = 4;
-constexpr qint16 EmployerTreePane = 5;
-
-} // namespace
-
 PaneSwitcher::PaneSwitcher(MainPanes& panes, AppState& state, DescriptionBox& description,
                            QObject* parent)
     : QObject(parent)
@@ -38,31 +28,31 @@ void PaneSwitcher::scentryshow()
 {
     m_panes.Frame5->show();
     switch (m_state.returnPane) {
-    case SiteTreePane:
+    case Pane::SiteTree:
         m_panes.tvTreeview->show();
         m_panes.tvTreeview->setFocus();
-        m_state.currentView = 1;
+        m_state.currentView = View::SiteTrees;
         break;
-    case HotDogsPane:
+    case Pane::HotDogs:
         m_panes.Frame1->show();
         m_panes.TreeView1->show();
         m_panes.TreeView1->setFocus();
-        m_state.currentView = 100;
+        m_state.currentView = View::HotDogs;
         break;
-    case BoneyardPane:
+    case Pane::Boneyard:
         m_panes.TreeView1->show();
         m_panes.TreeView1->setFocus();
-        m_state.currentView = 10;
+        m_state.currentView = View::Boneyard;
         break;
-    case CategoryTreePane:
+    case Pane::CategoryTree:
         m_panes.TreeView2->show();
         m_panes.TreeView2->setFocus();
-        m_state.currentView = 4;
+        m_state.currentView = View::CategoryTree;
         break;
-    case EmployerTreePane:
+    case Pane::EmployerTree:
         m_panes.TreeView3->show();
         m_panes.TreeView3->setFocus();
-        m_state.currentView = 1;
+        m_state.currentView = View::SiteTrees;
         break;
     default:
         break;
@@ -95,12 +85,12 @@ void PaneSwitcher::goback()
     }
     if (m_state.countShown == u"1")
         m_state.countShown = u"0"_s;
-    m_state.returnPane = CategoryTreePane;
+    m_state.returnPane = Pane::CategoryTree;
     m_panes.Frame1->hide();
     m_panes.TreeView2->show();
     m_panes.TreeView2->setFocus();
     m_panes.tvTreeview->hide();
-    m_state.currentView = 4;
+    m_state.currentView = View::CategoryTree;
     m_panes.layoutWindow();
     QCoreApplication::processEvents();
 }
@@ -112,10 +102,10 @@ void PaneSwitcher::goback2()
         goback();
         return;
     }
-    m_state.returnPane = CategoryTreePane;
+    m_state.returnPane = Pane::CategoryTree;
     m_panes.Frame1->hide();
     m_panes.tvTreeview->hide();
-    m_state.currentView = 4;
+    m_state.currentView = View::CategoryTree;
 }
 
 void PaneSwitcher::gototop()

@@ -1,5 +1,7 @@
 #include "app/WindowLayout.h"
 
+#include "app/AppState.h"
+
 #include <algorithm>
 
 namespace scentry {
@@ -7,8 +9,6 @@ namespace scentry {
 namespace {
 
 constexpr double DescriptionMargin = 300;
-constexpr qint16 BoneyardView = 10;
-constexpr qint16 HotDogsView = 100;
 
 // A pane from a top down to the bottom panel; never of negative height in a small window.
 QRectF paneDownTo(double top, double bottom, double width)
@@ -40,9 +40,9 @@ LayoutResult layoutWindow(const LayoutInput& in)
     if (in.resultListVisible) {
         out.resultList = paneDownTo(top, panelTop, width);
         out.descriptionColumnWidth = std::max(0.0, in.outerWidth - in.firstColumnWidth);
-    } else if (in.currentView == BoneyardView) {
+    } else if (in.currentView == View::Boneyard) {
         out.personalTree = paneDownTo(top, panelTop, width);
-    } else if (in.currentView == HotDogsView) {
+    } else if (in.currentView == View::HotDogs) {
         out.personalTree = paneDownTo(top + in.toolbarStripHeight, panelTop, width);
     } else if (in.categoryTreeVisible) {
         out.categoryTree = paneDownTo(top, panelTop, width);

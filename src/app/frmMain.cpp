@@ -240,9 +240,9 @@ void frmMain::setvaribles()
         state.countShown = u"0"_s;
         state.employerState = u"0"_s;
         state.reportCycles = 0;
-        state.returnPane = 4;
+        state.returnPane = Pane::CategoryTree;
         m_description->descSlide = DescriptionBox::Closed;
-        state.currentView = 4;
+        state.currentView = View::CategoryTree;
         state.loadState = 1;
         m_timer->start();
         m_panes->layoutWindow();

@@ -19,14 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-namespace {
-
-constexpr qint16 SiteTreePane = 0;
-constexpr qint16 HotDogsPane = 1;
-constexpr qint16 BoneyardPane = 2;
-
-} // namespace
-
 CategoryTreeController::CategoryTreeController(MainPanes& panes, AppState& state,
                                                DirectoryLoader& loader, PaneSwitcher& paneSwitcher,
                                                QObject* parent)
@@ -109,8 +101,8 @@ void CategoryTreeController::showHotDogs()
     m_panes.TreeView2->hide();
     m_panes.Frame1->show();
     m_panes.tvTreeview->hide();
-    m_state.returnPane = HotDogsPane;
-    m_state.currentView = 100;
+    m_state.returnPane = Pane::HotDogs;
+    m_state.currentView = View::HotDogs;
     KeyedTree* tree = m_panes.TreeView1;
     tree->hide();
     tree->clearNodes();
@@ -128,7 +120,7 @@ void CategoryTreeController::showBoneyard()
     m_panes.TreeView2->hide();
     KeyedTree* tree = m_panes.TreeView1;
     tree->setSortingEnabled(false);
-    m_state.currentView = 10;
+    m_state.currentView = View::Boneyard;
     tree->show();
     m_panes.layoutWindow();
     tree->hide();
@@ -137,7 +129,7 @@ void CategoryTreeController::showBoneyard()
     if (historyload)
         historyload();
     tree->setFocus();
-    m_state.returnPane = BoneyardPane;
+    m_state.returnPane = Pane::Boneyard;
 }
 
 void CategoryTreeController::openCategory(const QString& key)
@@ -168,7 +160,7 @@ void CategoryTreeController::openCategory(const QString& key)
         siteTree->selectNode(siteTree->nodeAt(2));
         m_panes.layoutWindow();
     }
-    m_state.returnPane = SiteTreePane;
+    m_state.returnPane = Pane::SiteTree;
 }
 
 } // namespace scentry

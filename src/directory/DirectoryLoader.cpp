@@ -99,7 +99,7 @@ void DirectoryLoader::loadsitedata()
     m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records from: "_s +
                                    (category ? category->text(0) : QString()));
     m_state.countShown = u"1"_s;
-    m_state.currentView = 1;
+    m_state.currentView = View::SiteTrees;
 }
 
 void DirectoryLoader::loadjobsdata()
@@ -118,7 +118,7 @@ void DirectoryLoader::loadjobsdata()
     tree->show();
     tree->setFocus();
     m_state.countShown = u"1"_s;
-    m_state.currentView = 1;
+    m_state.currentView = View::SiteTrees;
 }
 
 qint32 DirectoryLoader::nextGroupEntryId() const
@@ -163,7 +163,7 @@ void DirectoryLoader::loadjobsfolders()
     tree->setFocus();
     m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records "_s);
     m_state.countShown = u"1"_s;
-    m_state.currentView = 1;
+    m_state.currentView = View::SiteTrees;
     m_state.employerState = u"2"_s;
 }
 

@@ -17,8 +17,6 @@ namespace scentry {
 
 namespace {
 
-constexpr qint16 ResultListView = 2;
-
 const QStringList OpenableSchemes = {u"http"_s, u"https"_s,  u"ftp"_s,   u"mailto"_s,
                                      u"news"_s, u"telnet"_s, u"gopher"_s};
 
@@ -91,7 +89,7 @@ void SiteLookup::openSite()
     runGuarded(m_log, u"geturldata", [this] {
         const AppPaths paths = m_state.paths();
         const qint64 number = numberOf(m_state.recordKey);
-        const qint64 position = m_state.currentView == ResultListView
+        const qint64 position = m_state.currentView == View::ResultList
                                     ? number
                                     : positionFromIndex(paths, DataFileName::DetailIndex, number);
         if (position < 1)
@@ -143,7 +141,7 @@ QString SiteLookup::readSiteDetail(QString& address) const
     address.clear();
     try {
         const AppPaths paths = m_state.paths();
-        const QStringView indexFile = m_state.currentView == ResultListView
+        const QStringView indexFile = m_state.currentView == View::ResultList
                                           ? DataFileName::SearchIndex
                                           : DataFileName::DetailIndex;
         const qint64 position = positionFromIndex(paths, indexFile, numberOf(m_state.recordKey));

@@ -24,12 +24,6 @@ namespace scentry {
 
 namespace {
 
-constexpr qint16 SiteTreePane = 0;
-constexpr qint16 CategoryTreePane = 4;
-constexpr qint16 EmployerTreePane = 5;
-constexpr qint16 SiteTrees = 1;
-constexpr qint16 ResultList = 2;
-
 // Restores the cursor however the lookup ends.
 class Hourglass
 {
@@ -82,13 +76,14 @@ SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, Dire
     , m_description(description)
     , m_lookup(lookup)
 {
-    connectTree(m_panes.tvTreeview, SiteTreePane);
-    connectTree(m_panes.TreeView3, EmployerTreePane);
+    connectTree(m_panes.tvTreeview, Pane::SiteTree);
+    connectTree(m_panes.TreeView3, Pane::EmployerTree);
     connectList();
 }
 
 void SiteViewsController::connectTree(KeyedTree* tree, qint16 ownPane)
 {
+    tree->setClaimsBackGestures(true);
     connect(tree, &QTreeWidget::itemClicked, this, [this, tree] { showDescription(tree, false); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { openSelected(tree); });
     connect(tree, &KeyedTree::enterPressed, this, [this, tree, ownPane] {
@@ -123,10 +118,10 @@ void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
     m_panes.sbStatusBar->showPanels();
     m_panes.Text2->clear();
     if (tree == m_panes.tvTreeview)
-        m_state.returnPane = SiteTreePane;
+        m_state.returnPane = Pane::SiteTree;
     else if (fromKeyUp)
-        m_state.returnPane = EmployerTreePane;
-    m_state.currentView = SiteTrees;
+        m_state.returnPane = Pane::EmployerTree;
+    m_state.currentView = View::SiteTrees;
     if (m_state.selectedKey.isEmpty())
         return;
     m_state.recordKey = m_state.selectedKey.mid(1);
@@ -145,8 +140,8 @@ void SiteViewsController::backToCategoryTree()
     m_panes.tvTreeview->hide();
     m_panes.TreeView2->show();
     m_panes.TreeView2->setFocus();
-    m_state.returnPane = CategoryTreePane;
-    m_state.currentView = 4;
+    m_state.returnPane = Pane::CategoryTree;
+    m_state.currentView = View::CategoryTree;
     m_panes.layoutWindow();
 }
 
@@ -166,7 +161,7 @@ bool SiteViewsController::changeLevel(KeyedTree* tree, const QString& key)
         if (key == u"AAA")
             backToCategoryTree();
         else {
-            m_state.returnPane = EmployerTreePane;
+            m_state.returnPane = Pane::EmployerTree;
             // The list of groups stays in the site tree for the way back.
             m_panes.tvTreeview->hide();
             m_loader.loadjobsfolders();
@@ -201,7 +196,7 @@ void SiteViewsController::openSelected(KeyedTree* tree)
 
 void SiteViewsController::openSite(KeyedTree* tree, QTreeWidgetItem* node)
 {
-    m_state.currentView = SiteTrees;
+    m_state.currentView = View::SiteTrees;
     m_panes.layoutWindow();
     const Hourglass hourglass;
     QCoreApplication::processEvents();
@@ -256,7 +251,7 @@ void SiteViewsController::listClicked()
     const QTreeWidget* list = m_panes.lvListView;
     if (list->topLevelItemCount() == 0)
         return;
-    m_state.currentView = ResultList;
+    m_state.currentView = View::ResultList;
     m_state.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
     m_state.fetchOnly = u"8"_s;
     m_lookup.openSite();
@@ -268,7 +263,7 @@ void SiteViewsController::openListSelection()
     const QTreeWidget* list = m_panes.lvListView;
     if (list->topLevelItemCount() == 0)
         return;
-    m_state.currentView = ResultList;
+    m_state.currentView = View::ResultList;
     m_state.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
     if (m_state.recordKey.isEmpty())
         return;

@@ -176,6 +176,19 @@ int KeyedTree::virtualKey(const QKeyEvent* event)
     return event->key() & 0xFFFF;
 }
 
+bool KeyedTree::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && m_claimsBackGestures) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool backKey = key->key() == Qt::Key_Left || key->key() == Qt::Key_T;
+        if (key->modifiers() == Qt::AltModifier && backKey && isFirstNodeSelected()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTreeWidget::event(event);
+}
+
 void KeyedTree::keyPressEvent(QKeyEvent* event)
 {
     const int key = virtualKey(event);

@@ -55,6 +55,10 @@ public:
     // Red on light cyan: a site that was opened.
     static void markOpened(QTreeWidgetItem* item);
 
+    // Alt+Left and Alt+T on the first node go back a level in the trees that want it, rather
+    // than opening a menu.
+    void setClaimsBackGestures(bool claims) { m_claimsBackGestures = claims; }
+
     // What the view holds (the category tree remembers the category the site tree shows).
     QString tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
@@ -68,6 +72,7 @@ Q_SIGNALS:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -81,6 +86,7 @@ private:
     QList<QTreeWidgetItem*> m_expandAfterFill;
     bool m_filling = false;
     QString m_tag;
+    bool m_claimsBackGestures = false;
 };
 
 } // namespace scentry

@@ -1,0 +1,301 @@
+#include "app/ButtonBar.h"
+#include "app/DescriptionBox.h"
+#include "app/MainMenus.h"
+#include "app/MainTimer.h"
+#include "app/PaneSwitcher.h"
+#include "app/StatusBarView.h"
+#include "platform/BannerView.h"
+#include "platform/ClickableLabel.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+class MainWindowTest : public test::MainWindowFixture
+{
+protected:
+    void SetUp() override { open(); }
+
+    PictureButton* button(int index) const
+    {
+        return panes().WebsterPro2[static_cast<std::size_t>(index)];
+    }
+    void pressButton(int index)
+    {
+        QTest::mouseClick(button(index), Qt::LeftButton, {}, button(index)->rect().center());
+    }
+    bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
+    StatusBarView& status() const { return *panes().sbStatusBar; }
+    int pixelsY(double twips) const { return panes().twips().toPixelsY(twips); }
+};
+
+TEST_F(MainWindowTest, theStatusBarToggles)
+{
+    EXPECT_FALSE(status().isSimple());
+    EXPECT_EQ(status().panelText(0), u"Status"_s);
+    status().setStatus(u"first"_s);
+    EXPECT_EQ(status().simpleText(), u"first"_s);
+    // A second message removes the first and is not shown itself.
+    status().setStatus(u"second"_s);
+    EXPECT_FALSE(status().isSimple());
+    status().setStatushot(u"always"_s);
+    status().setStatushot(u"again"_s);
+    EXPECT_TRUE(status().isSimple());
+    EXPECT_EQ(status().simpleText(), u"again"_s);
+}
+
+TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
+{
+    QTextEdit* text = panes().Text2;
+    EXPECT_EQ(text->height(), pixelsY(375));
+    QTest::mouseClick(panes().Picture1, Qt::LeftButton);
+    EXPECT_EQ(window->description().descSlide, 0);
+    EXPECT_EQ(text->height(), pixelsY(1050));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_FALSE(panes().Picture16->isVisible());
+    EXPECT_EQ(panes().Picture1->toolTip(), u"Close description"_s);
+
+    // Read-only, it stays open when an edit would be abandoned.
+    window->description().closetext2();
+    EXPECT_EQ(window->description().descSlide, 0);
+
+    QTest::mouseClick(panes().Picture1, Qt::LeftButton);
+    EXPECT_EQ(text->height(), pixelsY(200));
+    EXPECT_EQ(panes().Picture1->toolTip(), u"Open description"_s);
+}
+
+TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
+{
+    state.currentView = 100;
+    QTest::mouseClick(panes().Picture1, Qt::LeftButton);
+    EXPECT_FALSE(panes().Text2->isReadOnly());
+    EXPECT_TRUE(panes().Picture16->isVisible());
+    EXPECT_EQ(panes().Text2->palette().color(QPalette::Base), QColor(Qt::white));
+
+    // Any button of the bar abandons the edit.
+    pressButton(2);
+    EXPECT_TRUE(panes().Text2->isReadOnly());
+    EXPECT_EQ(window->description().descSlide, 4);
+    EXPECT_FALSE(panes().Picture16->isVisible());
+}
+
+TEST_F(MainWindowTest, theButtonBarTakesTheStandardScreensGeometry)
+{
+    EXPECT_EQ(window->size(), QSize(488, 633));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(button(i)->geometry(), QRect(73 * i, 0, 73, 60)) << i;
+    EXPECT_EQ(button(6)->geometry(), QRect(73, 0, 73, 60));
+    EXPECT_FALSE(shows(button(6)));
+    // The panes start under the bar.
+    EXPECT_EQ(panes().TreeView2->y(), 60);
+    EXPECT_EQ(panes().TreeView2->geometry().bottom() + 1, panes().Frame3->y());
+}
+
+TEST_F(MainWindowTest, theWindowLaysItselfOutAtEverySize)
+{
+    for (const QSize size : {QSize(200, 150), QSize(488, 633), QSize(1000, 900)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QRect tree = panes().TreeView2->geometry();
+        EXPECT_GE(tree.height(), 0) << size.width();
+        EXPECT_EQ(tree.width(), panes().width()) << size.width();
+        EXPECT_EQ(panes().Frame3->geometry().bottom() + 1, panes().sbStatusBar->y())
+            << size.width();
+        EXPECT_EQ(panes().sbStatusBar->geometry().bottom() + 1, panes().height()) << size.width();
+    }
+}
+
+TEST_F(MainWindowTest, openWithTheCategoryTreeOrAFolderAsksForABookmark)
+{
+    pressButton(1);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Please select a bookmark"_s});
+    EXPECT_EQ(button(1)->pressed(), 0);
+
+    openCategory(1);
+    click(panes().tvTreeview, panes().tvTreeview->node(u"F2"_s));
+    pressButton(1);
+    EXPECT_EQ(prompts.texts().size(), 2);
+    EXPECT_TRUE(shell.opened.isEmpty());
+
+    click(panes().tvTreeview, panes().tvTreeview->node(u"S3"_s));
+    pressButton(1);
+    EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
+}
+
+TEST_F(MainWindowTest, addExplainsWhereItWorks)
+{
+    pressButton(3);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Please select a bookmark."_s});
+
+    state.currentView = 100;
+    pressButton(3);
+    EXPECT_EQ(prompts.texts().back(),
+              u"To add to Hot Dogs you\rmust be in the Jobs Folders,\rBone Yard, or Find 'Em"_s);
+}
+
+TEST_F(MainWindowTest, backFromTheResultListReturnsToTheTreeItCameFrom)
+{
+    openCategory(1);
+    // As the search shows its list.
+    panes().tvTreeview->hide();
+    panes().lvListView->show();
+    button(6)->show();
+    button(1)->hide();
+    state.currentView = 2;
+
+    pressButton(0);
+    EXPECT_TRUE(shows(panes().tvTreeview));
+    EXPECT_FALSE(shows(panes().lvListView));
+    EXPECT_TRUE(shows(button(1)));
+    EXPECT_FALSE(shows(button(6)));
+    EXPECT_EQ(state.currentView, 1);
+}
+
+TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
+{
+    openCategory(1);
+    EXPECT_EQ(status().simpleText(), u" 7 Records from: Big Dogs     "_s);
+    pressButton(0);
+    // Back first shows the panels, so the toggle then shows "Done" in place of the count.
+    EXPECT_EQ(status().simpleText(), u"Done"_s);
+    EXPECT_EQ(state.countShown, u"0"_s);
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.returnPane, 4);
+}
+
+TEST_F(MainWindowTest, theButtonsLookPressedUntilReleased)
+{
+    QTest::mousePress(button(2), Qt::LeftButton, {}, button(2)->rect().center());
+    EXPECT_EQ(button(2)->pressed(), 1);
+    QTest::mouseRelease(button(2), Qt::LeftButton, {}, button(2)->rect().center());
+    EXPECT_EQ(button(2)->pressed(), 0);
+    EXPECT_EQ(button(2)->raiseCodeEvent(70), 17);
+    EXPECT_EQ(button(2)->raiseCodeEvent(12), 12);
+}
+
+TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
+{
+    folder.write(u"graphic/gifs/.keep"_s, {});
+    const auto hoverAt = [this](int index) {
+        QTest::mouseMove(button(index), button(index)->rect().center());
+    };
+    // Before the hover pictures are fetched nothing changes.
+    hoverAt(0);
+    EXPECT_EQ(window->buttons().hoverShown[0], 0);
+
+    state.startPhase = u"3"_s;
+    window->buttons().hoverShown.fill(0);
+    hoverAt(0);
+    // The pictures are not in this test's program folder: the hit test finds no picture.
+    EXPECT_EQ(button(0)->currentAddress(), state.paths().gifAddress(u"button0.gif"));
+
+    window->buttons().hoverShown[4] = 1;
+    state.hoverActive = 1;
+    window->buttons().checkbuttons();
+    EXPECT_EQ(window->buttons().hoverShown[4], 0);
+    EXPECT_EQ(state.hoverActive, 0);
+    EXPECT_EQ(button(4)->currentAddress(), state.paths().gifAddress(u"button4.gif"));
+}
+
+TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)
+{
+    state.startPhase = u"1"_s;
+    state.tickCount = 0;
+    MainTimer& timer = window->timer();
+    timer.tick();
+    EXPECT_EQ(state.startPhase, u"1"_s);
+    timer.tick();
+    EXPECT_EQ(state.startPhase, u"3"_s);
+    EXPECT_TRUE(button(0)->isCached(state.paths().gifAddress(u"over0.gif")) ||
+                button(6)->currentAddress() == state.paths().gifAddress(u"button6.gif"));
+    EXPECT_EQ(button(6)->currentAddress(), state.paths().gifAddress(u"button6.gif"));
+
+    int reports = 0;
+    int reloads = 0;
+    timer.puterror = [&] { ++reports; };
+    timer.reloadBanner = [&] { ++reloads; };
+    state.tickCount = 49;
+    state.reportCycles = 4;
+    timer.tick();
+    EXPECT_EQ(state.reportCycles, 5);
+    EXPECT_EQ(reports, 1);
+
+    state.tickCount = 119;
+    timer.tick();
+    EXPECT_EQ(state.tickCount, 0);
+    EXPECT_EQ(reloads, 1);
+    state.settings.adson = u"1"_s;
+    state.tickCount = 119;
+    timer.tick();
+    EXPECT_EQ(state.tickCount, 1);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(MainWindowTest, aLinkDroppedOnAddAsksForItsTitle)
+{
+    QString added;
+    window->buttons().addDroppedLink = [&](const QString& address, const QString& title) {
+        added = address + u' ' + title;
+    };
+    const auto drop = [this](const QString& address) {
+        QMimeData data;
+        data.setUrls({QUrl(address)});
+        const QPoint centre = button(3)->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(button(3), &enter);
+        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(button(3), &dropped);
+    };
+    drop(u"https://jobs.example/opening"_s);
+    EXPECT_EQ(prompts.texts(), QStringList{u"URL does not have a title"_s});
+    // No title given: nothing is added and the drop waits for a title.
+    EXPECT_EQ(window->buttons().linkDropped, u"1"_s);
+    EXPECT_TRUE(added.isEmpty());
+
+    prompts.inputAnswers = {u"An opening"_s};
+    drop(u"https://jobs.example/opening"_s);
+    EXPECT_EQ(added, u"https://jobs.example/opening An opening"_s);
+    EXPECT_TRUE(window->buttons().linkDropped.isEmpty());
+}
+
+TEST_F(MainWindowTest, menusGetTheirPicturesWhenFirstOpened)
+{
+    EXPECT_TRUE(window->menus().mnuFileClose->icon().isNull());
+    Q_EMIT window->menus().mnuFile->aboutToShow();
+    EXPECT_FALSE(window->menus().mnuFileClose->icon().isNull());
+    EXPECT_FALSE(window->menus().open_url_default->icon().isNull());
+    EXPECT_TRUE(window->menus().mnuToolsFetch->icon().isNull());
+    Q_EMIT window->menus().mnuTools->aboutToShow();
+    EXPECT_FALSE(window->menus().mnuToolsFetch->icon().isNull());
+    EXPECT_FALSE(window->menus().emailsend->icon().isNull());
+}
+
+TEST_F(MainWindowTest, theShortcutPicturesOpenHotDogsAndBoneyard)
+{
+    QTest::mouseClick(panes().Picture23, Qt::LeftButton);
+    EXPECT_EQ(state.currentView, 100);
+    EXPECT_TRUE(shows(panes().Frame1));
+    EXPECT_TRUE(shows(panes().TreeView1));
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    QTest::mouseClick(panes().Picture24, Qt::LeftButton);
+    EXPECT_EQ(state.currentView, 10);
+    EXPECT_FALSE(shows(panes().Frame1));
+    EXPECT_EQ(state.returnPane, 2);
+}
+
+} // namespace
+} // namespace scentry

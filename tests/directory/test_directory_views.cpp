@@ -1,0 +1,257 @@
+#include "app/ButtonBar.h"
+#include "app/MainMenus.h"
+#include "app/StatusBarView.h"
+#include "directory/SiteViewsController.h"
+#include "personal/HistoryWriter.h"
+#include "platform/PictureButton.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+
+namespace scentry {
+namespace {
+
+class DirectoryViewsTest : public test::MainWindowFixture
+{
+protected:
+    void SetUp() override { open(); }
+
+    KeyedTree* siteTree() const { return panes().tvTreeview; }
+    KeyedTree* groupTree() const { return panes().TreeView3; }
+    QString description() const { return panes().Text2->toPlainText(); }
+    bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
+    static void press(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyPress(tree, key, modifiers);
+    }
+    static void release(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyRelease(tree, key, modifiers);
+    }
+    // The employers list, then the group at the index of that list.
+    void openGroup(int group)
+    {
+        openCategory(8);
+        doubleClick(siteTree(), siteTree()->nodeAt(1 + group));
+    }
+};
+
+TEST_F(DirectoryViewsTest, theCategoryTreeHoldsTheCategoriesAndThePersonalEntries)
+{
+    EXPECT_THAT(keysOf(panes().TreeView2),
+                ElementsAre(u"A1"_s, u"A8"_s, u"A10"_s, u"A11"_s, u"A12"_s, u"A13"_s, u"ac"_s,
+                            u"JB14"_s, u"A23"_s, u"cc"_s, u"B"_s, u"H"_s));
+    EXPECT_EQ(panes().TreeView2->nodeAt(1)->text(0), u"Big Dogs     "_s);
+    EXPECT_EQ(panes().TreeView2->currentItem(), panes().TreeView2->nodeAt(1));
+    EXPECT_EQ(state.dataError, u"0"_s);
+}
+
+TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
+{
+    openCategory(1);
+    ASSERT_TRUE(shows(siteTree()));
+    EXPECT_FALSE(shows(panes().TreeView2));
+    EXPECT_THAT(keysOf(siteTree()),
+                ElementsAre(u"A1"_s, u"F2"_s, u"S3"_s, u"S4"_s, u"F5"_s, u"S6"_s, u"S7"_s));
+    QTreeWidgetItem* root = siteTree()->nodeAt(1);
+    EXPECT_EQ(root->text(0), u"Big Dogs"_s);
+    EXPECT_TRUE(root->font(0).bold());
+    EXPECT_EQ(root->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_EQ(root->background(0).color(), QColor(128, 255, 255));
+    EXPECT_EQ(siteTree()->nodeAt(3)->parent()->text(0), u"Boards"_s);
+    EXPECT_EQ(siteTree()->currentItem(), siteTree()->nodeAt(2));
+    EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 7 Records from: Big Dogs     "_s);
+    EXPECT_FALSE(panes().ProgressBar1->isVisible());
+    EXPECT_EQ(state.countShown, u"1"_s);
+    EXPECT_EQ(state.currentView, 1);
+    EXPECT_EQ(state.returnPane, 0);
+}
+
+TEST_F(DirectoryViewsTest, openingTheSameCategoryAgainReadsNothing)
+{
+    openCategory(1);
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    ASSERT_TRUE(shows(panes().TreeView2));
+    QFile::remove(state.paths().dataFile(DataFileName::Entries));
+    openCategory(1);
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_EQ(siteTree()->nodeCount(), 7);
+
+    // Another category empties the site tree first.
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    openCategory(2);
+    EXPECT_EQ(siteTree()->nodeCount(), 0);
+}
+
+TEST_F(DirectoryViewsTest, aClickShowsTheDescription_NAShowsNothing)
+{
+    openCategory(1);
+    click(siteTree(), siteTree()->node(u"S3"_s));
+    EXPECT_EQ(description(), u"Technology jobs."_s);
+    EXPECT_EQ(state.lastNodeKey, u"S3"_s);
+    EXPECT_FALSE(panes().sbStatusBar->isSimple());
+
+    click(siteTree(), siteTree()->node(u"F2"_s));
+    EXPECT_EQ(description(), u"General job boards."_s);
+    click(siteTree(), siteTree()->node(u"F5"_s));
+    EXPECT_TRUE(description().isEmpty());
+}
+
+TEST_F(DirectoryViewsTest, aDoubleClickOpensTheSiteAndMarksIt)
+{
+    openCategory(1);
+    QTreeWidgetItem* dice = siteTree()->node(u"S3"_s);
+    doubleClick(siteTree(), dice);
+    EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
+    EXPECT_EQ(dice->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_TRUE(QFile::exists(folder.file(u"history/121226/Dice.jbh"_s)));
+
+    doubleClick(siteTree(), siteTree()->node(u"F2"_s));
+    EXPECT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(shows(siteTree()));
+
+    // A local file in the directory is never opened; the lookup fails and is logged.
+    doubleClick(siteTree(), siteTree()->node(u"S7"_s));
+    EXPECT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(errorLog().contains("geturldata"));
+}
+
+TEST_F(DirectoryViewsTest, enterOpensAndTheRootLeadsBack)
+{
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->node(u"S6"_s));
+    press(siteTree(), Qt::Key_Return);
+    EXPECT_EQ(shell.opened, QStringList{u"https://www.usajobs.gov/"_s});
+
+    doubleClick(siteTree(), siteTree()->nodeAt(1));
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.currentView, 4);
+    EXPECT_EQ(state.returnPane, 4);
+}
+
+TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
+{
+    openCategory(8);
+    EXPECT_THAT(keysOf(siteTree()), ElementsAre(u"AAA"_s, u"A15"_s, u"A19"_s, u"A21"_s));
+    EXPECT_EQ(state.employerState, u"1"_s);
+
+    doubleClick(siteTree(), siteTree()->node(u"A15"_s));
+    ASSERT_TRUE(shows(groupTree()));
+    EXPECT_FALSE(shows(siteTree()));
+    // The group's own entries, up to the next group.
+    EXPECT_THAT(keysOf(groupTree()), ElementsAre(u"F15"_s, u"S16"_s, u"F17"_s, u"S18"_s));
+    EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 4 Records "_s);
+    EXPECT_EQ(state.employerState, u"2"_s);
+    EXPECT_EQ(state.returnPane, 5);
+
+    // A double-click on the group's root goes back to the list.
+    doubleClick(groupTree(), groupTree()->nodeAt(1));
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_EQ(state.employerState, u"1"_s);
+
+    // The last group reads until the next category.
+    doubleClick(siteTree(), siteTree()->node(u"A21"_s));
+    EXPECT_THAT(keysOf(groupTree()), ElementsAre(u"F21"_s, u"S22"_s));
+
+    // The list's root goes back to the category tree.
+    doubleClick(groupTree(), groupTree()->nodeAt(1));
+    doubleClick(siteTree(), siteTree()->node(u"AAA"_s));
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.employerState, u"0"_s);
+}
+
+TEST_F(DirectoryViewsTest, backFromAGroupShowsTheListAgain_thenTheCategoryTree)
+{
+    openGroup(1);
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_FALSE(shows(groupTree()));
+    EXPECT_EQ(state.employerState, u"1"_s);
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.currentView, 4);
+}
+
+TEST_F(DirectoryViewsTest, altGesturesOnTheFirstNodeGoBackUpALevel)
+{
+    // Alt+Left on the first node of the site tree: back to the category tree.
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+    press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+    press(siteTree(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(shows(panes().TreeView2));
+
+    // Alt+Left on another node does nothing.
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->node(u"S3"_s));
+    press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+    press(siteTree(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(shows(siteTree()));
+
+    // Alt+T on the first node of a group: back to the list of groups.
+    openGroup(2);
+    groupTree()->setCurrentItem(groupTree()->nodeAt(1));
+    press(groupTree(), Qt::Key_Alt, Qt::AltModifier);
+    press(groupTree(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_EQ(state.employerState, u"1"_s);
+}
+
+TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
+{
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+    press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+    release(siteTree(), Qt::Key_Alt);
+    EXPECT_EQ(window->siteViews().altState, 10);
+    press(siteTree(), Qt::Key_Left);
+    release(siteTree(), Qt::Key_Left);
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(window->siteViews().altState, 0);
+}
+
+TEST_F(DirectoryViewsTest, theDatabasesMenuOpensFixedEntries)
+{
+    window->menus().JobHunt->trigger();
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Search Where"_s);
+    window->menus().jobsat->trigger();
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Job Employers"_s);
+    window->menus().gototop->trigger();
+    EXPECT_TRUE(shows(panes().TreeView2));
+    window->menus().recruters->trigger();
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Recruiters and Agencies"_s);
+}
+
+TEST_F(DirectoryViewsTest, labelsCannotBeEdited)
+{
+    openCategory(1);
+    QTreeWidgetItem* dice = siteTree()->node(u"S3"_s);
+    siteTree()->setCurrentItem(dice);
+    press(siteTree(), Qt::Key_F2);
+    EXPECT_EQ(siteTree()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(siteTree()->isPersistentEditorOpen(dice));
+}
+
+TEST_F(DirectoryViewsTest, aMissingCategoryFileLeavesTheTreeEmpty)
+{
+    delete window;
+    QFile::remove(state.paths().dataFile(DataFileName::Categories));
+    state.loadState = 0;
+    open();
+    EXPECT_EQ(panes().TreeView2->nodeCount(), 0);
+    QTRY_COMPARE(prompts.texts().count(u"There is Data Corruption in the Database\r"
+                                       u"please use the update under help"_s),
+                 1);
+}
+
+} // namespace
+} // namespace scentry

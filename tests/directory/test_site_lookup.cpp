@@ -1,0 +1,194 @@
+#include "app/AppState.h"
+#include "directory/DetailFile.h"
+#include "directory/DirectoryReaders.h"
+#include "directory/RecordFile.h"
+#include "directory/SiteLookup.h"
+#include "personal/HistoryWriter.h"
+#include "support/FixtureDirectory.h"
+#include "support/RecordingShell.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+
+namespace scentry {
+namespace {
+
+// Entry ids of the fixture directory.
+constexpr int Boards = 2;
+constexpr int Dice = 3;
+constexpr int MailThePack = 4;
+constexpr int NotASite = 7;
+constexpr int JobsOffered = 9;
+
+class SiteLookupTest : public testing::Test
+{
+protected:
+    SiteLookupTest()
+    {
+        test::buildFixtureDirectory(folder, clock);
+        state.appFolder = folder.path();
+        state.currentView = 1;
+    }
+
+    void lookUp(int number)
+    {
+        state.recordKey = QString::number(number);
+        lookup.openSite();
+    }
+    int loggedFailures() const
+    {
+        return static_cast<int>(folder.read(u"scerror.txt"_s).count("geturldata"));
+    }
+    QStringList historyFiles() const
+    {
+        return QDir(folder.file(u"history/121226"_s)).entryList(QDir::Files, QDir::Name);
+    }
+
+    test::TestFolder folder;
+    test::FixedClock clock;
+    AppState state;
+    ErrorLog log{folder.file(u"scerror.txt"_s), clock};
+    test::RecordingShell shell;
+    HistoryWriter history{AppPaths(folder.path()), clock};
+    SiteLookup lookup{state, log, shell, history};
+};
+
+TEST_F(SiteLookupTest, openingASiteHandsItsAddressToTheShellAndRecordsTheVisit)
+{
+    lookUp(Dice);
+    EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
+    const HistoryRecord record = decodeHistoryRecord(folder.read(u"history/121226/Dice.jbh"_s));
+    EXPECT_EQ(record, (HistoryRecord{u"Dice"_s, u"http://www.dice.com/"_s, u"Technology jobs."_s}));
+    EXPECT_EQ(loggedFailures(), 0);
+}
+
+TEST_F(SiteLookupTest, aMailAddressGoesToTheMailProgramAndIsRecordedToo)
+{
+    lookUp(MailThePack);
+    EXPECT_EQ(shell.opened, QStringList{u"mailto:jobs@example.org"_s});
+    EXPECT_EQ(historyFiles(), QStringList{u"Mail the pack.jbh"_s});
+}
+
+TEST_F(SiteLookupTest, theResultListHandsADetailPositionInstead)
+{
+    FixedRecordReader<IndexRecord> index(state.paths().dataFile(DataFileName::DetailIndex));
+    state.currentView = 2;
+    lookUp(index.read(JobsOffered).position);
+    EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
+}
+
+TEST_F(SiteLookupTest, requestsReturnTheAddressOrTheDetailsInsteadOfOpening)
+{
+    state.fetchOnly = u"8"_s;
+    lookUp(Dice);
+    EXPECT_EQ(state.fetchedDescription, u"Technology jobs."_s);
+    EXPECT_EQ(state.fetchedUrl, u"http://www.dice.com/"_s);
+    EXPECT_EQ(state.fetchOnly, u"0"_s);
+
+    // Both requests at once: the mail request wins and the other waits for the next lookup.
+    state.mailLookup = u"1"_s;
+    state.fetchOnly = u"1"_s;
+    lookUp(MailThePack);
+    EXPECT_EQ(state.mailLookupUrl, u"mailto:jobs@example.org"_s);
+    EXPECT_EQ(state.mailLookup, u"0"_s);
+    EXPECT_EQ(state.fetchOnly, u"1"_s);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(historyFiles().isEmpty());
+}
+
+TEST_F(SiteLookupTest, failedLookupsLogOnceAndDoNothingElse)
+{
+    const struct
+    {
+        const char* label;
+        int number;
+    } cases[] = {{"zero", 0}, {"beyond the index", 9999}, {"a folder", Boards}};
+    int expected = 0;
+    for (const auto& c : cases) {
+        state.mailLookup = u"1"_s;
+        lookUp(c.number);
+        EXPECT_EQ(loggedFailures(), ++expected) << c.label;
+        // A failed lookup meets no request: the flag waits for the next one.
+        EXPECT_EQ(state.mailLookup, u"1"_s) << c.label;
+    }
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(historyFiles().isEmpty());
+}
+
+TEST_F(SiteLookupTest, onlyTheDirectorysOwnSchemesAreOpened)
+{
+    lookUp(NotASite);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_EQ(loggedFailures(), 1);
+    EXPECT_TRUE(historyFiles().isEmpty());
+
+    const struct
+    {
+        QString address;
+        bool openable;
+    } cases[] = {{u"http://x.example/"_s, true},  {u"HTTPS://x.example/"_s, true},
+                 {u"ftp://x.example/"_s, true},   {u"mailto:a@b.example"_s, true},
+                 {u"news:misc.jobs"_s, true},     {u"telnet://bbs.example"_s, true},
+                 {u"gopher://g.example"_s, true}, {u"file:///etc/passwd"_s, false},
+                 {u"/usr/bin/xterm"_s, false},    {u"javascript:alert(1)"_s, false},
+                 {u"x-unknown:thing"_s, false},   {u":nothing"_s, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SiteLookup::isOpenableAddress(c.address), c.openable) << c.address.toStdString();
+}
+
+TEST_F(SiteLookupTest, readSiteDetailGivesTheDescriptionAndAddress)
+{
+    QString address;
+    state.recordKey = QString::number(Dice);
+    EXPECT_EQ(lookup.readSiteDetail(address), u"Technology jobs."_s);
+    EXPECT_EQ(address, u"http://www.dice.com/"_s);
+
+    state.recordKey = QString::number(Boards);
+    EXPECT_EQ(lookup.readSiteDetail(address), u"General job boards."_s);
+    EXPECT_TRUE(address.isEmpty());
+
+    // The result list numbers its rows by search number.
+    state.currentView = 2;
+    state.recordKey = u"1"_s;
+    EXPECT_EQ(lookup.readSiteDetail(address), u"Technology jobs."_s);
+
+    state.recordKey = u"0"_s;
+    EXPECT_TRUE(lookup.readSiteDetail(address).isEmpty());
+    EXPECT_TRUE(address.isEmpty());
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+TEST_F(SiteLookupTest, theCompanionBrowserRecordsTheVisitUnderTheHostPart)
+{
+    state.settings.roamlyuse = u"1"_s;
+    SiteLookup companion(state, log, shell, history,
+                         [](const QString&) { return u"Page title"_s; });
+    state.recordKey = QString::number(MailThePack);
+    companion.openSite();
+    EXPECT_EQ(shell.opened, QStringList{u"mailto:jobs@example.org"_s});
+    EXPECT_EQ(historyFiles(), QStringList{u"ailto jobs@example org.jbh"_s});
+
+    state.recordKey = QString::number(Dice);
+    companion.openSite();
+    // Web addresses are the companion browser's own: the shell does not get them.
+    EXPECT_EQ(shell.opened.size(), 1);
+    const HistoryRecord record =
+        decodeHistoryRecord(folder.read(u"history/121226/www dice com.jbh"_s));
+    EXPECT_EQ(record.text, u"Page title"_s);
+}
+
+TEST(SiteLookupHostPart, isTheTextAfterTheSlashesUpToTheFirstSlash)
+{
+    EXPECT_EQ(SiteLookup::hostPart(u"http://www.dice.com/jobs/x"_s), u"www.dice.com/"_s);
+    EXPECT_EQ(SiteLookup::hostPart(u"http://www.dice.com"_s), u"www.dice.com"_s);
+    EXPECT_EQ(SiteLookup::hostPart(u"mailto:jobs@example.org"_s), u"ailto:jobs@example.org"_s);
+    EXPECT_EQ(SiteLookup::hostPart(u"news:a b c"_s), u"ews:a "_s);
+    EXPECT_EQ(SiteLookup::hostPart(u"news:ab "_s), u"ews:ab"_s);
+}
+
+} // namespace
+} // namespace scentry
