@@ -11,6 +11,8 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,26 +191,36 @@ TEST_F(MainWindowTest, theButtonsLookPressedUntilReleased)
 
 TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
 {
-    folder.write(u"graphic/gifs/.keep"_s, {});
-    const auto hoverAt = [this](int index) {
-        QTest::mouseMove(button(index), button(index)->rect().center());
-    };
+    // The program folder gets the real button pictures, whose surroundings are transparent.
+    const QDir shipped(QStringLiteral(SCENTRY_SOURCE_DIR) + u"/data/graphic/gifs"_s);
+    QDir().mkpath(folder.file(u"graphic/gifs"_s));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), folder.file(u"graphic/gifs/"_s + name));
+    window->buttons().loadNormalPictures();
+    const QString normal = state.paths().gifAddress(u"button0.gif");
+    const QString hover = state.paths().gifAddress(u"over0.gif");
+    const auto moveTo = [this](QPoint where) { QTest::mouseMove(button(0), where); };
+
     // Before the hover pictures are fetched nothing changes.
-    hoverAt(0);
-    EXPECT_EQ(window->buttons().hoverShown[0], 0);
+    moveTo(button(0)->rect().center());
+    EXPECT_EQ(button(0)->currentAddress(), normal);
 
     state.startPhase = u"3"_s;
-    window->buttons().hoverShown.fill(0);
-    hoverAt(0);
-    // The pictures are not in this test's program folder: the hit test finds no picture.
-    EXPECT_EQ(button(0)->currentAddress(), state.paths().gifAddress(u"button0.gif"));
+    moveTo(button(0)->rect().center() + QPoint(1, 0));
+    EXPECT_EQ(button(0)->currentAddress(), hover);
+    EXPECT_EQ(window->buttons().hoverShown[0], 1);
+    EXPECT_EQ(state.hoverActive, 1);
 
-    window->buttons().hoverShown[4] = 1;
-    state.hoverActive = 1;
-    window->buttons().checkbuttons();
-    EXPECT_EQ(window->buttons().hoverShown[4], 0);
+    // The transparent corner is not on the picture.
+    moveTo(QPoint(1, 1));
+    EXPECT_EQ(button(0)->currentAddress(), normal);
+    EXPECT_EQ(window->buttons().hoverShown[0], 0);
+
+    // Leaving the bar over a tree takes every hover picture back.
+    moveTo(button(0)->rect().center());
+    QTest::mouseMove(panes().TreeView2->viewport(), QPoint(30, 30));
+    EXPECT_EQ(button(0)->currentAddress(), normal);
     EXPECT_EQ(state.hoverActive, 0);
-    EXPECT_EQ(button(4)->currentAddress(), state.paths().gifAddress(u"button4.gif"));
 }
 
 TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)

@@ -1,6 +1,7 @@
 #include "app/ButtonBar.h"
 #include "app/MainMenus.h"
 #include "app/StatusBarView.h"
+#include "directory/RecordFile.h"
 #include "directory/SiteViewsController.h"
 #include "personal/HistoryWriter.h"
 #include "platform/PictureButton.h"
@@ -9,6 +10,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QTextEdit>
 
@@ -239,6 +242,79 @@ TEST_F(DirectoryViewsTest, labelsCannotBeEdited)
     press(siteTree(), Qt::Key_F2);
     EXPECT_EQ(siteTree()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(siteTree()->isPersistentEditorOpen(dice));
+}
+
+class ResultListTest : public DirectoryViewsTest
+{
+protected:
+    // Rows as the search makes them: key "s" and the site's detail position.
+    void fill()
+    {
+        FixedRecordReader<SearchRecord> search(state.paths().dataFile(DataFileName::Search));
+        for (qint64 n = 1; n <= search.recordCount(); ++n) {
+            const SearchRecord record = search.read(n);
+            auto* row = new QTreeWidgetItem(list(), {record.name});
+            KeyedTree::setKey(row, u"s"_s + QString::number(record.position));
+        }
+        panes().TreeView2->hide();
+        list()->show();
+        state.currentView = 2;
+        panes().layoutWindow();
+    }
+    QTreeWidget* list() const { return panes().lvListView; }
+    QTreeWidgetItem* row(const QString& name) const
+    {
+        return list()->findItems(name, Qt::MatchExactly).value(0);
+    }
+};
+
+TEST_F(ResultListTest, aClickShowsTheDescription_aDoubleClickOpens)
+{
+    fill();
+    click(list(), row(u"Dice"_s));
+    EXPECT_EQ(description(), u"Technology jobs."_s);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_EQ(state.fetchOnly, u"0"_s);
+
+    doubleClick(list(), row(u"Jobs offered"_s));
+    EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
+    list()->setCurrentItem(row(u"USAJOBS"_s));
+    QTest::keyPress(list(), Qt::Key_Return);
+    EXPECT_EQ(shell.opened.size(), 2);
+}
+
+TEST_F(ResultListTest, enterInAnEmptyListIsLeftAlone)
+{
+    list()->show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list(), &enter);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(errorLog().isEmpty());
+}
+
+TEST_F(ResultListTest, theSiteNameHeaderSortsBothWays)
+{
+    fill();
+    const auto names = [this] {
+        QStringList shown;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            shown.append(list()->topLevelItem(i)->text(0));
+        return shown;
+    };
+    QHeaderView* header = list()->header();
+    const QPoint siteName(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, siteName);
+    EXPECT_EQ(names(), (QStringList{u"Dice"_s, u"Jobs offered"_s, u"Mail the pack"_s,
+                                    u"Not a site"_s, u"USAJOBS"_s}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, siteName);
+    EXPECT_EQ(names().front(), u"USAJOBS"_s);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, siteName);
+    EXPECT_EQ(names().front(), u"Dice"_s);
+
+    // The description header sorts nothing.
+    const QPoint descriptionHeader(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, descriptionHeader);
+    EXPECT_EQ(names().front(), u"Dice"_s);
 }
 
 TEST_F(DirectoryViewsTest, aMissingCategoryFileLeavesTheTreeEmpty)
