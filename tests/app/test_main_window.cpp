@@ -284,6 +284,19 @@ TEST_F(MainWindowTest, aLinkDroppedOnAddAsksForItsTitle)
     EXPECT_TRUE(window->buttons().linkDropped.isEmpty());
 }
 
+TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
+{
+    window->resize(300, window->height());
+    window->timer().tick();
+    EXPECT_EQ(window->width(), panes().WebsterPro1->width() + panes().twips().toPixelsX(150));
+
+    // With the rotation off the window is left as it is.
+    state.settings.adson = u"1"_s;
+    window->resize(300, window->height());
+    window->timer().tick();
+    EXPECT_EQ(window->width(), 300);
+}
+
 TEST_F(MainWindowTest, menusGetTheirPicturesWhenFirstOpened)
 {
     EXPECT_TRUE(window->menus().mnuFileClose->icon().isNull());
