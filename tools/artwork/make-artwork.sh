@@ -1,7 +1,7 @@
 #!/bin/sh
 # Draws Scentry's own pictures from code and writes them into the repository.
 #
-# Makes, from tools/artwork/scentry-artwork.cpp (QPainter shapes, gradients and DejaVu fonts only):
+# Makes, with the generator in tools/artwork/ (QPainter shapes, gradients and DejaVu fonts only):
 #   data/graphic/gifs/button0.gif .. button6.gif  the seven bar buttons (Back, Open, Fetch, Add,
 #                                                 Grab, Send, Find), 146 x 120, transparent around
 #                                                 a rounded badge
