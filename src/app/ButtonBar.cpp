@@ -261,13 +261,7 @@ void ButtonBar::back()
         state.employerState = u"1"_s;
         return;
     }
-    state.returnPane = Pane::CategoryTree;
-    m_panes.Frame1->hide();
-    m_panes.TreeView2->show();
-    m_panes.TreeView2->setFocus();
-    m_panes.tvTreeview->hide();
-    state.currentView = View::CategoryTree;
-    m_panes.layoutWindow();
+    m_paneSwitcher.showCategoryTree();
     QCoreApplication::processEvents();
 }
 

@@ -60,14 +60,30 @@ void PaneSwitcher::scentryshow()
     m_panes.layoutWindow();
 }
 
-void PaneSwitcher::leaveResultList()
+void PaneSwitcher::hideResultList()
 {
     m_panes.WebsterPro2[1]->show();
     m_panes.WebsterPro2[6]->hide();
     m_panes.sbStatusBar->setStatus(u"Done"_s);
     m_panes.lvListView->hide();
     m_panes.Frame2->hide();
+}
+
+void PaneSwitcher::leaveResultList()
+{
+    hideResultList();
     scentryshow();
+}
+
+void PaneSwitcher::showCategoryTree()
+{
+    m_state.returnPane = Pane::CategoryTree;
+    m_panes.Frame1->hide();
+    m_panes.TreeView2->show();
+    m_panes.TreeView2->setFocus();
+    m_panes.tvTreeview->hide();
+    m_state.currentView = View::CategoryTree;
+    m_panes.layoutWindow();
 }
 
 void PaneSwitcher::goback()
@@ -85,13 +101,7 @@ void PaneSwitcher::goback()
     }
     if (m_state.countShown == u"1")
         m_state.countShown = u"0"_s;
-    m_state.returnPane = Pane::CategoryTree;
-    m_panes.Frame1->hide();
-    m_panes.TreeView2->show();
-    m_panes.TreeView2->setFocus();
-    m_panes.tvTreeview->hide();
-    m_state.currentView = View::CategoryTree;
-    m_panes.layoutWindow();
+    showCategoryTree();
     QCoreApplication::processEvents();
 }
 

@@ -29,6 +29,10 @@ public:
 
     // The result list case of goback and goback2.
     void leaveResultList();
+    // Hides the result list and its find panel, giving the Open button its place back.
+    void hideResultList();
+    // The category tree in the place of the other panes, focused and laid out.
+    void showCategoryTree();
 
 private:
     MainPanes& m_panes;

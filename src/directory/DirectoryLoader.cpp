@@ -70,6 +70,27 @@ void DirectoryLoader::hideProgress()
     m_panes.sbStatusBar->show();
 }
 
+qsizetype DirectoryLoader::fill(KeyedTree* tree, const std::vector<EntryRecord>& records,
+                                bool firstIsRoot)
+{
+    tree->beginFill(static_cast<qsizetype>(records.size()));
+    qsizetype read = 0;
+    for (const EntryRecord& record : records) {
+        const bool root = firstIsRoot ? read == 0 : record.parentKey.isEmpty();
+        if (root) {
+            tree->styleAsRoot(tree->addNode(record.key, {}, record.name, EntryKind::OpenFolder,
+                                            TreePictures::site(EntryKind::OpenFolder)));
+        } else {
+            // A record of another group has no parent here and is passed over.
+            tree->addNode(record.key, record.parentKey, record.name, record.kind,
+                          TreePictures::site(record.kind));
+        }
+        advanceProgress(++read);
+    }
+    tree->endFill();
+    return read;
+}
+
 void DirectoryLoader::loadsitedata()
 {
     showProgress();
@@ -140,22 +161,10 @@ void DirectoryLoader::loadjobsfolders()
     tree->hide();
     const qint32 bound = nextGroupEntryId();
     tree->clearNodes();
-    const auto records = readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
-                                           numberIn(m_state.recordKey), bound);
-    tree->beginFill(static_cast<qsizetype>(records.size()));
-    qsizetype read = 0;
-    for (const EntryRecord& record : records) {
-        if (read == 0) {
-            tree->styleAsRoot(tree->addNode(record.key, {}, record.name, EntryKind::OpenFolder,
-                                            TreePictures::site(EntryKind::OpenFolder)));
-        } else {
-            // A record of another group has no parent here and is passed over.
-            tree->addNode(record.key, record.parentKey, record.name, record.kind,
-                          TreePictures::site(record.kind));
-        }
-        advanceProgress(++read);
-    }
-    tree->endFill();
+    const qsizetype read = fill(tree,
+                                readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
+                                                  numberIn(m_state.recordKey), bound),
+                                true);
     tree->selectNode(tree->nodeAt(2));
     hideProgress();
     tree->show();

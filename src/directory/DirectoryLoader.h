@@ -1,6 +1,10 @@
 #pragma once
 
+#include "directory/Records.h"
+
 #include <QObject>
+
+#include <vector>
 
 namespace scentry {
 
@@ -29,6 +33,9 @@ public:
     void loadjobsfolders();
 
 private:
+    // Adds a run of records: the first with no parent (or every blank-parent one) as the styled
+    // root, the rest under their parents; records whose parent is not there are passed over.
+    qsizetype fill(KeyedTree* tree, const std::vector<EntryRecord>& records, bool firstIsRoot);
     void showProgress();
     void advanceProgress(qsizetype recordsRead);
     void hideProgress();

@@ -10,6 +10,7 @@
 #include "directory/SiteLookup.h"
 #include "directory/TreePictures.h"
 #include "platform/KeyedTree.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,16 +24,6 @@ using namespace Qt::StringLiterals;
 namespace scentry {
 
 namespace {
-
-// Restores the cursor however the lookup ends.
-class Hourglass
-{
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 // Enter in the result list acts as a double-click, but only when the list holds a row.
 class ListEnterFilter : public QObject
@@ -137,12 +128,7 @@ void SiteViewsController::backToCategoryTree()
     m_state.employerState = u"0"_s;
     m_panes.Text2->clear();
     m_panes.sbStatusBar->showPanels();
-    m_panes.tvTreeview->hide();
-    m_panes.TreeView2->show();
-    m_panes.TreeView2->setFocus();
-    m_state.returnPane = Pane::CategoryTree;
-    m_state.currentView = View::CategoryTree;
-    m_panes.layoutWindow();
+    m_paneSwitcher.showCategoryTree();
 }
 
 void SiteViewsController::backToEmployerList()
@@ -198,7 +184,7 @@ void SiteViewsController::openSite(KeyedTree* tree, QTreeWidgetItem* node)
 {
     m_state.currentView = View::SiteTrees;
     m_panes.layoutWindow();
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     QCoreApplication::processEvents();
     if (tree == m_panes.TreeView3)
         KeyedTree::markOpened(node);
@@ -267,7 +253,7 @@ void SiteViewsController::openListSelection()
     m_state.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
     if (m_state.recordKey.isEmpty())
         return;
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     QCoreApplication::processEvents();
     m_lookup.openSite();
 }

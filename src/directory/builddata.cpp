@@ -6,6 +6,7 @@
 #include "online/UnzipFiles.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
+#include "platform/WaitCursor.h"
 #include "platform/WindowHelpers.h"
 
 #include <QApplication>
@@ -45,16 +46,6 @@ QString buildFailedText()
     return u"Error building the database\rafter the application starts\rgoto the help menu\r"
            u"select Update Scentry\rthen don't check, update now"_s;
 }
-
-// Restores the cursor however the build ends.
-class HourglassCursor
-{
-public:
-    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
-    HourglassCursor(const HourglassCursor&) = delete;
-    HourglassCursor& operator=(const HourglassCursor&) = delete;
-};
 
 constexpr int RepaintInterval = 30;
 
@@ -141,7 +132,7 @@ void builddata::onOk()
 
 bool builddata::unpack()
 {
-    const HourglassCursor hourglass;
+    const WaitCursor hourglass;
     const int result =
         unzipFiles(m_services.state.paths().firstRunArchive(), m_services.state.appFolder);
     if (result == UnzipResult::Ok)
@@ -157,7 +148,7 @@ void builddata::build()
     const AppPaths paths = m_services.state.paths();
     BuildReport report;
     {
-        const HourglassCursor hourglass;
+        const WaitCursor hourglass;
         DirectoryBuilder builder(paths, m_services.clock, m_services.log, *this);
         report = builder.Loadhtml(paths.appFolder(), SourceRemoval::AfterBuild);
     }
