@@ -97,20 +97,8 @@ void DirectoryLoader::loadsitedata()
     KeyedTree* tree = m_panes.tvTreeview;
     tree->hide();
     const qint32 categoryId = numberIn(m_state.recordKey);
-    const auto run = readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId);
-    tree->beginFill(static_cast<qsizetype>(run.size()));
-    qsizetype read = 0;
-    for (const EntryRecord& record : run) {
-        if (record.parentKey.isEmpty()) {
-            tree->styleAsRoot(tree->addNode(record.key, {}, record.name, EntryKind::OpenFolder,
-                                            TreePictures::site(EntryKind::OpenFolder)));
-        } else {
-            tree->addNode(record.key, record.parentKey, record.name, record.kind,
-                          TreePictures::site(record.kind));
-        }
-        advanceProgress(++read);
-    }
-    tree->endFill();
+    const qsizetype read = fill(
+        tree, readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId), false);
     tree->selectNode(tree->nodeAt(2));
     hideProgress();
     tree->show();
