@@ -1,6 +1,6 @@
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
-#include "app/ErrorLog.h"
+#include "core/ErrorLog.h"
 #include "directory/DirectoryBuilder.h"
 #include "platform/Clock.h"
 

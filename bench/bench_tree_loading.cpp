@@ -1,13 +1,13 @@
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
-#include "app/AppState.h"
-#include "app/ErrorLog.h"
-#include "app/MainPanes.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
 #include "directory/DirectoryBuilder.h"
-#include "directory/DirectoryLoader.h"
 #include "directory/DirectoryReaders.h"
+#include "directory/ui/DirectoryLoader.h"
 #include "platform/Clock.h"
-#include "platform/KeyedTree.h"
+#include "platform/ui/KeyedTree.h"
+#include "shell/MainPanes.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -78,7 +78,7 @@ void BM_LoadLargestCategory(benchmark::State& state)
     AppState appState;
     appState.appFolder = builtDirectory().path();
     qsizetype entries = 0;
-    appState.recordKey = QString::number(largestCategory(appState.paths(), entries));
+    appState.siteViews.recordKey = QString::number(largestCategory(appState.paths(), entries));
     QNetworkAccessManager network;
     MainPanes panes(appState, network);
     panes.resize(488, 633);

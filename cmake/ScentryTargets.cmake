@@ -5,11 +5,12 @@ function(scentry_target_defaults target)
                                                  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
-# A library of the project. CORE libraries never link QtWidgets.
+# A library of the project. PUBLIC_LIBS are what its headers need; PRIVATE_LIBS what only its
+# sources use.
 function(scentry_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     scentry_target_defaults(${name})
 endfunction()

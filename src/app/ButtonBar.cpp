@@ -1,19 +1,19 @@
 #include "app/ButtonBar.h"
 
-#include "app/AppState.h"
-#include "app/DescriptionBox.h"
-#include "app/ErrorLog.h"
-#include "app/Failure.h"
-#include "app/MainPanes.h"
-#include "app/PaneSwitcher.h"
-#include "app/StatusBarView.h"
-#include "directory/SiteViewsController.h"
-#include "platform/BannerView.h"
-#include "platform/ClickableLabel.h"
-#include "platform/KeyedTree.h"
-#include "platform/PictureButton.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "directory/ui/SiteViewsController.h"
 #include "platform/Prompts.h"
-#include "platform/Twips.h"
+#include "platform/ui/BannerView.h"
+#include "platform/ui/ClickableLabel.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/Twips.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainPanes.h"
+#include "shell/PaneSwitcher.h"
+#include "shell/StatusBarView.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -29,7 +29,11 @@ namespace {
 
 constexpr int Back = 0;
 constexpr int Open = 1;
+constexpr int Fetch = 2;
 constexpr int Add = 3;
+constexpr int Grab = 4;
+constexpr int Send = 5;
+constexpr int Find = 6;
 
 // The geometry of the bar, in twips, by screen kind.
 struct BarGeometry
@@ -60,7 +64,7 @@ ButtonBar::ButtonBar(MainPanes& panes, const Services& services, PaneSwitcher& p
         connectButton(i);
     // Leaving the bar means crossing one of these: the hover pictures go back there.
     const auto restoreOnMove = [this] {
-        if (m_services.state.hoverActive == 1)
+        if (m_services.state.buttons.hoverActive == 1)
             checkbuttons();
     };
     for (KeyedTree* tree :
@@ -142,7 +146,7 @@ void ButtonBar::checkbuttons()
             hoverShown[static_cast<std::size_t>(i)] = 0;
         }
     }
-    m_services.state.hoverActive = 0;
+    m_services.state.buttons.hoverActive = 0;
 }
 
 void ButtonBar::preloadHoverPictures()
@@ -152,12 +156,12 @@ void ButtonBar::preloadHoverPictures()
                                                                PictureButton::FetchOnly, 1);
     m_panes.WebsterPro2[6]->load(picture(u"button"_s, 6), PictureButton::ShowNow, 1);
     m_panes.WebsterPro2[6]->load(picture(u"over"_s, 6), PictureButton::FetchOnly, 1);
-    m_services.state.startPhase = u"3"_s;
+    m_services.state.buttons.startPhase = u"3"_s;
 }
 
 void ButtonBar::restoreWhenCursorLeft(const QWidget* window)
 {
-    if (m_services.state.hoverActive != 1)
+    if (m_services.state.buttons.hoverActive != 1)
         return;
     const QPoint cursor = QCursor::pos();
     if (window->x() > cursor.x() || window->y() > cursor.y())
@@ -166,7 +170,7 @@ void ButtonBar::restoreWhenCursorLeft(const QWidget* window)
 
 void ButtonBar::onMouseMove(int index, int x, int y)
 {
-    if (m_services.state.startPhase != u"3")
+    if (m_services.state.buttons.startPhase != u"3")
         return;
     PictureButton* button = m_panes.WebsterPro2[static_cast<std::size_t>(index)];
     qint16& shown = hoverShown[static_cast<std::size_t>(index)];
@@ -175,7 +179,7 @@ void ButtonBar::onMouseMove(int index, int x, int y)
             return;
         button->load(picture(u"over"_s, index), PictureButton::ShowNow, 1);
         shown = 1;
-        m_services.state.hoverActive = 1;
+        m_services.state.buttons.hoverActive = 1;
         return;
     }
     button->load(picture(u"button"_s, index), PictureButton::ShowNow, 1);
@@ -205,23 +209,45 @@ void ButtonBar::onMouseDown(int index)
     }
     default:
         showNormal(index);
-        if (actions[static_cast<std::size_t>(index)])
-            actions[static_cast<std::size_t>(index)]();
+        announcePress(index);
         break;
     }
     m_panes.layoutWindow();
 }
 
+void ButtonBar::announcePress(int index)
+{
+    switch (index) {
+    case Fetch:
+        Q_EMIT fetchPressed();
+        break;
+    case Add:
+        Q_EMIT addPressed();
+        break;
+    case Grab:
+        Q_EMIT grabPressed();
+        break;
+    case Send:
+        Q_EMIT sendPressed();
+        break;
+    case Find:
+        Q_EMIT findPressed();
+        break;
+    default:
+        break;
+    }
+}
+
 ButtonBar::AddCheck ButtonBar::checkAdd()
 {
     PictureButton* button = m_panes.WebsterPro2[Add];
-    if (m_services.state.currentView == View::HotDogs) {
+    if (m_services.state.views.currentView == View::HotDogs) {
         m_services.prompts.message(u"To add to Hot Dogs you\rmust be in the Jobs Folders,\r"
                                    u"Bone Yard, or Find 'Em"_s);
         button->setPressed(0);
         return AddCheck::Stop;
     }
-    const QString& key = m_services.state.lastNodeKey;
+    const QString& key = m_services.state.siteViews.lastNodeKey;
     if (key.startsWith(u'A') || key.startsWith(u'F') || key.startsWith(u'H') ||
         key.startsWith(u'Z')) {
         mustSelectBookmark(Add, u"Please select a bookmark"_s);
@@ -250,15 +276,15 @@ void ButtonBar::back()
         m_panes.TreeView1->hide();
         m_panes.TreeView1->clearNodes();
     }
-    if (state.countShown == u"1") {
+    if (state.siteViews.countShown == u"1") {
         m_panes.sbStatusBar->setStatus(u"Done"_s);
-        state.countShown = u"0"_s;
+        state.siteViews.countShown = u"0"_s;
     }
     if (m_panes.TreeView3->isVisibleTo(&m_panes)) {
         // The list of groups is still in the site tree: shown again without reading.
         m_panes.tvTreeview->show();
         m_panes.TreeView3->hide();
-        state.employerState = u"1"_s;
+        state.siteViews.employerState = u"1"_s;
         return;
     }
     m_paneSwitcher.showCategoryTree();
@@ -274,7 +300,7 @@ void ButtonBar::mustSelectBookmark(int index, const QString& message)
 void ButtonBar::open()
 {
     const AppState& state = m_services.state;
-    const QString& key = state.lastNodeKey;
+    const QString& key = state.siteViews.lastNodeKey;
     if (m_panes.tvTreeview->isVisibleTo(&m_panes) || m_panes.TreeView3->isVisibleTo(&m_panes)) {
         showNormal(Open);
         QCoreApplication::processEvents();
@@ -291,8 +317,7 @@ void ButtonBar::open()
             mustSelectBookmark(Open, u"Please select a bookmark"_s);
             return;
         }
-        if (openPersonalEntry)
-            openPersonalEntry();
+        Q_EMIT openPressedOnPersonalEntry();
     } else if (m_panes.TreeView2->isVisibleTo(&m_panes)) {
         mustSelectBookmark(Open, u"Please select a bookmark"_s);
     }
@@ -315,8 +340,7 @@ void ButtonBar::onLoadStatus(const QString& address, int status)
     if (title.isEmpty())
         return;
     linkDropped.clear();
-    if (addDroppedLink)
-        addDroppedLink(address, title);
+    Q_EMIT linkDroppedOnAdd(address, title);
 }
 
 } // namespace scentry

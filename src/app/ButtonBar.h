@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "core/Services.h"
 
 #include <QObject>
 
@@ -42,11 +42,17 @@ public:
     std::array<qint16, ButtonCount> hoverShown{};
     QString linkDropped;
 
-    // Filled by the issues that bring these actions: Fetch (2), Add (3), Grab (4), Send (5),
-    // Find (6), and the Hot Dogs and Boneyard trees' double-click for Open.
-    std::array<std::function<void()>, ButtonCount> actions;
-    std::function<void()> openPersonalEntry;
-    std::function<void(const QString& address, const QString& title)> addDroppedLink;
+Q_SIGNALS:
+    void fetchPressed();
+    // Add was pressed with a bookmark selected outside the Hot Dogs.
+    void addPressed();
+    void grabPressed();
+    void sendPressed();
+    void findPressed();
+    // Open was pressed with a bookmark or a visit selected in the Hot Dogs or the Boneyard.
+    void openPressedOnPersonalEntry();
+    // A web link dropped on Add has loaded and the user named it.
+    void linkDroppedOnAdd(const QString& address, const QString& title);
 
 private:
     void connectButton(int index);
@@ -55,6 +61,7 @@ private:
     void onBeforeNavigate(int index, Navigation* navigation);
     void onLoadStatus(const QString& address, int status);
     void showNormal(int index);
+    void announcePress(int index);
     void back();
     void open();
     // Whether the Add button may go on to offer the Hot Dogs folders.

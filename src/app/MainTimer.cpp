@@ -1,12 +1,12 @@
 #include "app/MainTimer.h"
 
-#include "app/AppState.h"
 #include "app/ButtonBar.h"
-#include "app/ErrorLog.h"
-#include "app/Failure.h"
-#include "app/MainPanes.h"
-#include "platform/BannerView.h"
-#include "platform/Twips.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "platform/ui/BannerView.h"
+#include "platform/ui/Twips.h"
+#include "shell/MainPanes.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,14 +49,24 @@ void MainTimer::stop()
     m_timer->stop();
 }
 
+void MainTimer::setRotationOn(bool on)
+{
+    m_rotationOn = on;
+}
+
+bool MainTimer::rotationOn() const
+{
+    return m_rotationOn.value_or(m_services.state.settings.adson != u"1");
+}
+
 void MainTimer::tick()
 {
     runGuarded(m_services.log, u"timer2", [this] {
         AppState& state = m_services.state;
         m_buttons.restoreWhenCursorLeft(&m_window);
-        if (state.startPhase == u"1" && state.tickCount == 1 && closeSplash)
-            closeSplash();
-        if (state.tickCount == 1 && state.startPhase == u"2")
+        if (state.buttons.startPhase == u"1" && state.buttons.tickCount == 1)
+            Q_EMIT splashDue();
+        if (state.buttons.tickCount == 1 && state.buttons.startPhase == u"2")
             m_buttons.preloadHoverPictures();
         countTick();
         rotateBanner();
@@ -68,32 +78,29 @@ void MainTimer::countTick()
 {
     AppState& state = m_services.state;
     QCoreApplication::processEvents();
-    ++state.tickCount;
-    if (state.tickCount == ReportTick)
-        ++state.reportCycles;
-    if (state.reportCycles == ReportCycle && puterror)
-        puterror();
+    ++state.buttons.tickCount;
+    if (state.buttons.tickCount == ReportTick)
+        ++state.online.reportCycles;
+    if (state.online.reportCycles == ReportCycle)
+        Q_EMIT reportDue();
 }
 
 void MainTimer::rotateBanner()
 {
     AppState& state = m_services.state;
-    const bool rotating = rotationOn ? rotationOn() : state.settings.adson != u"1";
-    if (state.tickCount < RotationTicks)
+    if (state.buttons.tickCount < RotationTicks)
         return;
-    if (rotating) {
-        if (reloadBanner)
-            reloadBanner();
-        state.tickCount = 0;
+    if (rotationOn()) {
+        Q_EMIT bannerReloadDue();
+        state.buttons.tickCount = 0;
     } else {
-        state.tickCount = 1;
+        state.buttons.tickCount = 1;
     }
 }
 
 void MainTimer::keepOnScreen()
 {
-    const bool rotating = rotationOn ? rotationOn() : m_services.state.settings.adson != u"1";
-    if (!rotating || m_window.isMinimized() || m_window.isMaximized())
+    if (!rotationOn() || m_window.isMinimized() || m_window.isMaximized())
         return;
     const Twips twips = m_panes.twips();
     const int bannerWidth = m_panes.WebsterPro1->width();

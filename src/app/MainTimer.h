@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Services.h"
+#include "core/Services.h"
 
 #include <QObject>
 
-#include <functional>
+#include <optional>
 
 class QTimer;
 class QWidget;
@@ -36,14 +36,20 @@ public:
     // The bottom of the desktop measured at start, in twips.
     double desktopBottomTwips = 0;
 
-    // Filled by the issues that bring them: closing the splash, sending the error log, the
-    // banner's rotation page handling and its reload.
-    std::function<void()> closeSplash;
-    std::function<void()> puterror;
-    std::function<bool()> rotationOn;
-    std::function<void()> reloadBanner;
+    // Whether the banner rotates. Until the banner says so, the "adson" setting decides.
+    void setRotationOn(bool on);
+
+Q_SIGNALS:
+    // The second tick came while the splash is shown.
+    void splashDue();
+    // The error report's turn came in the report cycle.
+    void reportDue();
+    // The banner's rotation interval has passed.
+    void bannerReloadDue();
 
 private:
+    bool rotationOn() const;
+
     void countTick();
     void rotateBanner();
     void keepOnScreen();
@@ -53,6 +59,7 @@ private:
     ButtonBar& m_buttons;
     Services m_services;
     QTimer* m_timer;
+    std::optional<bool> m_rotationOn;
 };
 
 } // namespace scentry

@@ -1,12 +1,12 @@
 #include "app/ScentryApplication.h"
 
-#include "app/FileHelpers.h"
-#include "app/StartupDecision.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "directory/builddata.h"
-#include "platform/DesktopShell.h"
-#include "platform/DialogPrompts.h"
+#include "core/FileHelpers.h"
+#include "core/StartupDecision.h"
+#include "directory/ui/builddata.h"
+#include "platform/ui/DesktopShell.h"
+#include "platform/ui/DialogPrompts.h"
 
 namespace scentry {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/ErrorLog.h"
-#include "app/Services.h"
-#include "app/SettingsStore.h"
 #include "app/frmMain.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Services.h"
+#include "core/SettingsStore.h"
 #include "platform/Clock.h"
 
 #include <QNetworkAccessManager>

@@ -1,29 +1,29 @@
 #include "app/frmMain.h"
 
-#include "app/AppState.h"
 #include "app/ButtonBar.h"
-#include "app/DescriptionBox.h"
-#include "app/ErrorLog.h"
-#include "app/Failure.h"
-#include "app/FileHelpers.h"
-#include "app/MainMenus.h"
-#include "app/MainPanes.h"
 #include "app/MainTimer.h"
-#include "app/PaneSwitcher.h"
-#include "app/SettingsStore.h"
-#include "app/StartupSettings.h"
-#include "app/WindowPlacement.h"
-#include "directory/CategoryTreeController.h"
-#include "directory/DirectoryLoader.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "core/FileHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StartupSettings.h"
+#include "core/WindowPlacement.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
 #include "directory/SiteLookup.h"
-#include "directory/SiteViewsController.h"
-#include "platform/BannerView.h"
-#include "platform/KeyedTree.h"
+#include "directory/ui/CategoryTreeController.h"
+#include "directory/ui/DirectoryLoader.h"
+#include "directory/ui/SiteViewsController.h"
 #include "platform/Prompts.h"
-#include "platform/Twips.h"
-#include "platform/WindowHelpers.h"
+#include "platform/ui/BannerView.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowHelpers.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainMenus.h"
+#include "shell/MainPanes.h"
+#include "shell/PaneSwitcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +34,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +64,7 @@ frmMain::frmMain(const Services& services, QNetworkAccessManager& network, QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     m_menus = new MainMenus(menuBar(), this);
     createControllers(network);
+    connectControllers();
     connectMenus();
 }
 
@@ -77,7 +80,8 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_loader = new DirectoryLoader(*m_panes, state, this);
     BannerView* banner = m_panes->WebsterPro1;
     m_lookup = std::make_unique<SiteLookup>(
-        state, m_services.log, m_services.shell, m_history,
+        state, m_services.log, m_services.shell,
+        std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)),
         [banner](const QString& address) { return banner->titleFor(address); });
     m_categoryTree = new CategoryTreeController(*m_panes, state, *m_loader, *m_paneSwitcher, this);
     m_siteViews = new SiteViewsController(*m_panes, state, *m_loader, *m_paneSwitcher,
@@ -85,9 +89,13 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_buttons =
         new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description, *m_siteViews, this);
     m_timer = new MainTimer(*this, *m_panes, *m_buttons, m_services, this);
-    m_timer->closeSplash = [this] { closeSplash(); };
+}
+
+void frmMain::connectControllers()
+{
+    connect(m_timer, &MainTimer::splashDue, this, &frmMain::closeSplash);
     connect(m_panes, &MainPanes::mouseMoved, this, [this] {
-        if (m_services.state.hoverActive == 1)
+        if (m_services.state.buttons.hoverActive == 1)
             m_buttons->checkbuttons();
     });
 }
@@ -101,10 +109,10 @@ void frmMain::connectMenus()
     for (int i = 0; i < 3; ++i) {
         connect(menus[i], &QMenu::aboutToShow, this, [this, i] {
             // The File menu restores the buttons before its bitmaps, the others after.
-            if (i == 0 && m_services.state.hoverActive == 1)
+            if (i == 0 && m_services.state.buttons.hoverActive == 1)
                 m_buttons->checkbuttons();
             attachMenuBitmaps(i);
-            if (i != 0 && m_services.state.hoverActive == 1)
+            if (i != 0 && m_services.state.buttons.hoverActive == 1)
                 m_buttons->checkbuttons();
         });
     }
@@ -129,7 +137,7 @@ void frmMain::attachMenuBitmaps(int menu)
 
 void frmMain::load()
 {
-    if (m_services.state.loadState != 0)
+    if (m_services.state.startup.loadState != 0)
         return;
     runGuarded(m_services.log, u"formload", [this] {
         setupCaption();
@@ -213,7 +221,7 @@ void frmMain::sizeSearchTable()
     const auto count = readSearchCount(paths.searchCountFile());
     if (!count)
         throw Failure::pathAccess(paths.searchCountFile());
-    m_services.state.searchLimit = *count;
+    m_services.state.startup.searchLimit = *count;
     const FixedRecordReader<SearchRecord> searchFile(paths.dataFile(DataFileName::Search));
     m_searchTable.resize(*count, searchFile.recordCount());
 }
@@ -235,15 +243,15 @@ void frmMain::setvaribles()
         m_panes->tvTreeview->hide();
         m_panes->TreeView2->show();
         AppState& state = m_services.state;
-        state.fetchOnly = u"0"_s;
-        state.mailLookup = u"0"_s;
-        state.countShown = u"0"_s;
-        state.employerState = u"0"_s;
-        state.reportCycles = 0;
-        state.returnPane = Pane::CategoryTree;
+        state.lookup.fetchOnly = u"0"_s;
+        state.mail.mailLookup = u"0"_s;
+        state.siteViews.countShown = u"0"_s;
+        state.siteViews.employerState = u"0"_s;
+        state.online.reportCycles = 0;
+        state.views.returnPane = Pane::CategoryTree;
         m_description->descSlide = DescriptionBox::Closed;
-        state.currentView = View::CategoryTree;
-        state.loadState = 1;
+        state.views.currentView = View::CategoryTree;
+        state.startup.loadState = 1;
         m_timer->start();
         m_panes->layoutWindow();
     });
@@ -255,7 +263,7 @@ void frmMain::closeSplash()
         if (window->objectName() == u"frmSplash" && window->isVisible())
             window->close();
     }
-    m_services.state.startPhase = u"2"_s;
+    m_services.state.buttons.startPhase = u"2"_s;
 }
 
 void frmMain::changeEvent(QEvent* event)
@@ -266,7 +274,7 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange)
         return;
     if (!isActiveWindow()) {
-        if (m_services.state.hoverActive == 1)
+        if (m_services.state.buttons.hoverActive == 1)
             m_buttons->checkbuttons();
         return;
     }
@@ -281,17 +289,17 @@ void frmMain::onActivate()
 {
     m_activationQueued = false;
     AppState& state = m_services.state;
-    if (state.dataError == u"1") {
+    if (state.startup.dataError == u"1") {
         closeSplash();
-        state.dataError = u"0"_s;
+        state.startup.dataError = u"0"_s;
         m_services.prompts.message(
             u"There is Data Corruption in the Database\rplease use the update under help"_s);
     }
-    if (state.loadState == 1) {
+    if (state.startup.loadState == 1) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         m_panes->TreeView2->setFocus();
-        state.loadState = 2;
+        state.startup.loadState = 2;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "core/Services.h"
 #include "personal/HistoryWriter.h"
 #include "search/SearchTable.h"
 
@@ -60,6 +60,8 @@ protected:
 
 private:
     void createControllers(QNetworkAccessManager& network);
+    // Where the controllers' signals meet: each feature adds its connections here.
+    void connectControllers();
     void connectMenus();
     void attachMenuBitmaps(int menu);
 

@@ -1,8 +1,8 @@
 #include "app/frmSplash.h"
 
-#include "app/AppState.h"
-#include "platform/Twips.h"
-#include "platform/WindowHelpers.h"
+#include "core/AppState.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QLinearGradient>
@@ -23,7 +23,7 @@ frmSplash::frmSplash(const Services& services, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 
     desktopSize();
-    m_services.state.startPhase = u"1"_s;
+    m_services.state.buttons.startPhase = u"1"_s;
     const Twips twips = Twips::forPrimaryScreen();
     const QSizeF size = sizeInTwips(twips.isStandardScreen());
     resize(twips.toPixels(size.width(), size.height()));

@@ -1,6 +1,6 @@
-#include "app/FileHelpers.h"
 #include "app/ScentryApplication.h"
-#include "app/SettingsStore.h"
+#include "core/FileHelpers.h"
+#include "core/SettingsStore.h"
 
 #include <QApplication>
 

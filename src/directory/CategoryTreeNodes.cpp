@@ -1,6 +1,6 @@
 #include "directory/CategoryTreeNodes.h"
 
-#include "app/TextHelpers.h"
+#include "core/TextHelpers.h"
 
 using namespace Qt::StringLiterals;
 

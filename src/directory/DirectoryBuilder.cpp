@@ -1,7 +1,7 @@
 #include "directory/DirectoryBuilder.h"
 
-#include "app/ErrorLog.h"
-#include "app/FileHelpers.h"
+#include "core/ErrorLog.h"
+#include "core/FileHelpers.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/SourceReader.h"
 #include "platform/Clock.h"

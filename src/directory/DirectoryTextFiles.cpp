@@ -1,7 +1,7 @@
 #include "directory/DirectoryTextFiles.h"
 
-#include "app/FileHelpers.h"
-#include "app/TextHelpers.h"
+#include "core/FileHelpers.h"
+#include "core/TextHelpers.h"
 #include "platform/Cp1252.h"
 
 #include <QFile>

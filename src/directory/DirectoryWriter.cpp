@@ -1,6 +1,6 @@
 #include "directory/DirectoryWriter.h"
 
-#include "app/TextHelpers.h"
+#include "core/TextHelpers.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/StoredAddress.h"
 

@@ -1,12 +1,11 @@
 #include "directory/SiteLookup.h"
 
-#include "app/AppState.h"
-#include "app/ErrorLog.h"
-#include "app/Failure.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
 #include "directory/DetailFile.h"
 #include "directory/RecordFile.h"
 #include "directory/StoredAddress.h"
-#include "personal/HistoryWriter.h"
 #include "platform/Shell.h"
 
 #include <QStringList>
@@ -55,11 +54,11 @@ QString restoredAddress(const DetailRecord& record)
 } // namespace
 
 SiteLookup::SiteLookup(AppState& state, const ErrorLog& log, Shell& shell,
-                       const HistoryWriter& history, PageTitle pageTitle)
+                       VisitRecorder recordVisit, PageTitle pageTitle)
     : m_state(state)
     , m_log(log)
     , m_shell(shell)
-    , m_history(history)
+    , m_recordVisit(std::move(recordVisit))
     , m_pageTitle(std::move(pageTitle))
 {}
 
@@ -88,8 +87,8 @@ void SiteLookup::openSite()
 {
     runGuarded(m_log, u"geturldata", [this] {
         const AppPaths paths = m_state.paths();
-        const qint64 number = numberOf(m_state.recordKey);
-        const qint64 position = m_state.currentView == View::ResultList
+        const qint64 number = numberOf(m_state.siteViews.recordKey);
+        const qint64 position = m_state.views.currentView == View::ResultList
                                     ? number
                                     : positionFromIndex(paths, DataFileName::DetailIndex, number);
         if (position < 1)
@@ -99,15 +98,15 @@ void SiteLookup::openSite()
         // Categories and folders have no address: the lookup fails before any request is met.
         if (address.isEmpty())
             throw Failure(u"Invalid procedure call or argument"_s, 5);
-        if (m_state.mailLookup == u"1") {
-            m_state.mailLookupUrl = address;
-            m_state.mailLookup = u"0"_s;
+        if (m_state.mail.mailLookup == u"1") {
+            m_state.mail.mailLookupUrl = address;
+            m_state.mail.mailLookup = u"0"_s;
             return;
         }
-        if (m_state.fetchOnly == u"1" || m_state.fetchOnly == u"8") {
-            m_state.fetchedDescription = record.description;
-            m_state.fetchedUrl = address;
-            m_state.fetchOnly = u"0"_s;
+        if (m_state.lookup.fetchOnly == u"1" || m_state.lookup.fetchOnly == u"8") {
+            m_state.lookup.fetchedDescription = record.description;
+            m_state.lookup.fetchedUrl = address;
+            m_state.lookup.fetchOnly = u"0"_s;
             return;
         }
         if (!isOpenableAddress(address))
@@ -124,7 +123,7 @@ void SiteLookup::openAddress(const QString& name, const QString& description,
         return;
     }
     m_shell.open(address);
-    m_history.addhistory(name, address, static_cast<qint16>(description.size()), description);
+    m_recordVisit(name, address, description);
 }
 
 void SiteLookup::openInCompanionBrowser(const QString& address)
@@ -133,7 +132,7 @@ void SiteLookup::openInCompanionBrowser(const QString& address)
     if (!lower.contains(u"http:") && !lower.contains(u"ftp"))
         m_shell.open(address);
     const QString title = m_pageTitle ? m_pageTitle(address) : QString();
-    m_history.addhistory(hostPart(address), address, static_cast<qint16>(title.size()), title);
+    m_recordVisit(hostPart(address), address, title);
 }
 
 QString SiteLookup::readSiteDetail(QString& address) const
@@ -141,10 +140,11 @@ QString SiteLookup::readSiteDetail(QString& address) const
     address.clear();
     try {
         const AppPaths paths = m_state.paths();
-        const QStringView indexFile = m_state.currentView == View::ResultList
+        const QStringView indexFile = m_state.views.currentView == View::ResultList
                                           ? DataFileName::SearchIndex
                                           : DataFileName::DetailIndex;
-        const qint64 position = positionFromIndex(paths, indexFile, numberOf(m_state.recordKey));
+        const qint64 position =
+            positionFromIndex(paths, indexFile, numberOf(m_state.siteViews.recordKey));
         const DetailRecord record = readDetail(paths, position);
         address = restoredAddress(record);
         return record.description.trimmed();

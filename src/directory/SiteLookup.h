@@ -8,7 +8,6 @@ namespace scentry {
 
 struct AppState;
 class ErrorLog;
-class HistoryWriter;
 class Shell;
 
 // Turns the number a view carries in its node key into the entry's details: opens the site in
@@ -17,10 +16,13 @@ class Shell;
 class SiteLookup
 {
 public:
+    // Records a visit: the name it is kept under, the address and the text kept with it.
+    using VisitRecorder =
+        std::function<void(const QString& name, const QString& address, const QString& text)>;
     // The title a page has for the companion browser path; the banner knows it.
     using PageTitle = std::function<QString(const QString& address)>;
 
-    SiteLookup(AppState& state, const ErrorLog& log, Shell& shell, const HistoryWriter& history,
+    SiteLookup(AppState& state, const ErrorLog& log, Shell& shell, VisitRecorder recordVisit,
                PageTitle pageTitle = {});
 
     // Looks up recordKey (a detail position in the result list, an entry id elsewhere) and acts
@@ -44,7 +46,7 @@ private:
     AppState& m_state;
     const ErrorLog& m_log;
     Shell& m_shell;
-    const HistoryWriter& m_history;
+    VisitRecorder m_recordVisit;
     PageTitle m_pageTitle;
 };
 

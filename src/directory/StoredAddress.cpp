@@ -1,6 +1,6 @@
 #include "directory/StoredAddress.h"
 
-#include "app/TextHelpers.h"
+#include "core/TextHelpers.h"
 #include "platform/Cp1252.h"
 
 namespace scentry {

@@ -1,6 +1,6 @@
 #include "personal/HistoryWriter.h"
 
-#include "app/FileHelpers.h"
+#include "core/FileHelpers.h"
 #include "personal/NameCleaning.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -42,6 +42,11 @@ public:
     // Writes the record of a visit made now; failures lose the record silently.
     void addhistory(const QString& name, const QString& url, qint16 textLength,
                     const QString& text) const;
+    // The same, with the text's own length.
+    void addVisit(const QString& name, const QString& url, const QString& text) const
+    {
+        addhistory(name, url, static_cast<qint16>(text.size()), text);
+    }
 
     // Where the visit of that name made on that day is kept.
     QString recordPath(const QDate& day, const QString& name) const;

@@ -1,6 +1,6 @@
 #include "personal/NameCleaning.h"
 
-#include "app/TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace scentry {
 

@@ -105,9 +105,9 @@ Fetched BoundedDownload::resultOf(const QNetworkReply& reply) const
     result.contentType = reply.rawHeader("Content-Type");
     const int code = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (code == 404)
-        result.status = BannerView::NotFound;
+        result.status = FetchStatus::NotFound;
     else if (!m_tooLarge && reply.error() == QNetworkReply::NoError && code < 400)
-        result.status = BannerView::Complete;
+        result.status = FetchStatus::Complete;
     return result;
 }
 

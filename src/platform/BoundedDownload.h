@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/BannerView.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -15,15 +13,22 @@ class QNetworkRequest;
 
 namespace scentry {
 
-// What a fetch brought back, with one of the banner's load statuses.
+// The outcome of a fetch, in the numbers the banner reports as its load status.
+namespace FetchStatus {
+inline constexpr int Complete = 4;
+inline constexpr int Failed = 5;
+inline constexpr int NotFound = 6;
+} // namespace FetchStatus
+
+// What a fetch brought back.
 struct Fetched
 {
-    int status = BannerView::Failed;
+    int status = FetchStatus::Failed;
     QByteArray body;
     QByteArray contentType;
     QUrl url;
 
-    bool ok() const { return status == BannerView::Complete; }
+    bool ok() const { return status == FetchStatus::Complete; }
 };
 
 // One bounded GET. The reply belongs to the network manager, which may be torn down first at

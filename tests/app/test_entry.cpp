@@ -54,8 +54,8 @@ TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
 
     scentry.start();
     EXPECT_EQ(visibleWindows(), (QStringList{u"frmMain"_s, u"frmSplash"_s}));
-    EXPECT_EQ(scentry.state().startPhase, u"1"_s);
-    EXPECT_EQ(scentry.state().loadState, 1);
+    EXPECT_EQ(scentry.state().buttons.startPhase, u"1"_s);
+    EXPECT_EQ(scentry.state().startup.loadState, 1);
     // No directory yet: the missing search count was reported during the load.
     ASSERT_FALSE(prompts.asked.isEmpty());
     EXPECT_EQ(prompts.asked.front().title, u"Scentry Alert!"_s);

@@ -1,17 +1,10 @@
-#include "app/AppState.h"
-#include "app/ErrorLog.h"
-#include "app/MainMenus.h"
 #include "app/MainTimer.h"
-#include "app/SettingsStore.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
-#include "support/FixedClock.h"
-#include "support/RecordingShell.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestFolder.h"
-#include "support/WindowCleanup.h"
+#include "shell/MainMenus.h"
+#include "support/ServicesFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,15 +23,10 @@ using testing::ElementsAre;
 namespace scentry {
 namespace {
 
-class FrmMainTest : public testing::Test
+class FrmMainTest : public test::ServicesFixture
 {
 protected:
-    FrmMainTest() { state.appFolder = folder.path(); }
-    ~FrmMainTest() override
-    {
-        delete window;
-        test::deleteTopLevelWindows();
-    }
+    ~FrmMainTest() override { delete window; }
 
     frmMain* openMainWindow()
     {
@@ -62,14 +50,6 @@ protected:
 
     SettingsStore freshSettings() const { return SettingsStore(folder.file(u"Scentry.ini"_s)); }
 
-    test::TestFolder folder;
-    AppState state;
-    SettingsStore settings{folder.file(u"Scentry.ini"_s)};
-    test::FixedClock clock;
-    ErrorLog log{folder.file(u"scerror.txt"_s), clock};
-    test::RecordingShell shell;
-    test::ScriptedPrompts prompts;
-    Services services{state, settings, log, shell, prompts, clock};
     QNetworkAccessManager network;
     QPointer<frmMain> window;
 };
@@ -85,9 +65,9 @@ TEST_F(FrmMainTest, withoutADirectory_theSearchCountAlertComesDuringTheLoad)
                                          u"checking."_s);
     EXPECT_EQ(prompts.asked[0].title, u"Scentry Alert!"_s);
     EXPECT_EQ(prompts.asked[0].icon, Prompts::Icon::Critical);
-    EXPECT_EQ(state.startPhase, u"2"_s);
-    EXPECT_EQ(state.dataError, u"1"_s);
-    EXPECT_EQ(state.loadState, 1);
+    EXPECT_EQ(state.buttons.startPhase, u"2"_s);
+    EXPECT_EQ(state.startup.dataError, u"1"_s);
+    EXPECT_EQ(state.startup.loadState, 1);
 }
 
 TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheCategoryTree)
@@ -96,11 +76,11 @@ TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheC
     prompts.asked.clear();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTRY_COMPARE(state.loadState, 2);
+    QTRY_COMPARE(state.startup.loadState, 2);
 
     EXPECT_THAT(prompts.texts(), ElementsAre(u"There is Data Corruption in the Database\r"
                                              u"please use the update under help"_s));
-    EXPECT_EQ(state.dataError, u"0"_s);
+    EXPECT_EQ(state.startup.dataError, u"0"_s);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"TreeView2"_s);
 
     auto* other = new QWidget;
@@ -118,8 +98,8 @@ TEST_F(FrmMainTest, withABuiltDirectory_noAlertAndTheSearchTableIsSized)
     openMainWindow();
 
     EXPECT_TRUE(prompts.asked.isEmpty());
-    EXPECT_EQ(state.dataError, u"0"_s);
-    EXPECT_EQ(state.searchLimit, 25);
+    EXPECT_EQ(state.startup.dataError, u"0"_s);
+    EXPECT_EQ(state.startup.searchLimit, 25);
     EXPECT_EQ(window->searchTable().searchLimit(), 25);
 }
 
@@ -127,7 +107,7 @@ TEST_F(FrmMainTest, aSearchCountBeyondTheSearchFileSizesOnlyWhatTheFileHolds)
 {
     writeDirectory(2000000000, 3);
     openMainWindow();
-    EXPECT_EQ(state.searchLimit, 2000000000);
+    EXPECT_EQ(state.startup.searchLimit, 2000000000);
     EXPECT_EQ(window->searchTable().searchLimit(), 3);
 }
 
@@ -149,7 +129,7 @@ TEST_F(FrmMainTest, anExistingBookmarkFolderIsLeftAsTheUserArrangedIt)
 
 TEST_F(FrmMainTest, theLoadSequenceRunsOnlyWhileLoadStateIsZero)
 {
-    state.loadState = 2;
+    state.startup.loadState = 2;
     openMainWindow();
     EXPECT_FALSE(QDir(folder.file(u"cache"_s)).exists());
     EXPECT_TRUE(prompts.asked.isEmpty());
@@ -157,13 +137,13 @@ TEST_F(FrmMainTest, theLoadSequenceRunsOnlyWhileLoadStateIsZero)
 
 TEST_F(FrmMainTest, loadEndsWithTheInitialPaneAndTheTimerRunning)
 {
-    state.currentView = 1;
-    state.returnPane = 0;
-    state.fetchOnly = u"1"_s;
+    state.views.currentView = 1;
+    state.views.returnPane = 0;
+    state.lookup.fetchOnly = u"1"_s;
     openMainWindow();
-    EXPECT_EQ(state.currentView, 4);
-    EXPECT_EQ(state.returnPane, 4);
-    EXPECT_EQ(state.fetchOnly, u"0"_s);
+    EXPECT_EQ(state.views.currentView, 4);
+    EXPECT_EQ(state.views.returnPane, 4);
+    EXPECT_EQ(state.lookup.fetchOnly, u"0"_s);
     EXPECT_TRUE(window->timer().Timer2().isActive());
     EXPECT_EQ(window->timer().Timer2().interval(), 1000);
 }
@@ -184,7 +164,7 @@ TEST_F(FrmMainTest, aWindowSavedOffTheDesktopStartsAtTheCorner)
     for (const QString& left : {u"-15"_s, u"99999999"_s}) {
         settings.save(SettingKeys::MainLeft, left);
         settings.save(SettingKeys::MainTop, u"600"_s);
-        state.loadState = 0;
+        state.startup.loadState = 0;
         openMainWindow();
         EXPECT_EQ(window->pos(), QPoint(0, 0)) << left.toStdString();
         delete window;
@@ -210,7 +190,7 @@ TEST_F(FrmMainTest, closingWhileMinimisedOrMaximisedKeepsTheSavedPlacement)
 {
     for (const auto state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
         settings.save(SettingKeys::MainLeft, u"1234"_s);
-        this->state.loadState = 0;
+        this->state.startup.loadState = 0;
         openMainWindow();
         window->show();
         window->setWindowState(state);
@@ -227,7 +207,7 @@ TEST_F(FrmMainTest, anUpgradeProgramLeftBehindIsDeletedAtClose_butNotOneCreatedL
     window->close();
     EXPECT_FALSE(QFile::exists(folder.file(u"upgrade.exe"_s)));
 
-    state.loadState = 0;
+    state.startup.loadState = 0;
     openMainWindow();
     folder.write(u"upgrade.exe"_s, "new");
     window->close();
@@ -259,7 +239,7 @@ TEST_F(FrmMainTest, aCheckBoxThatIsNotANumberIsLoggedUnderGetregistery)
     EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains("Type mismatch 13 getregistery\r\n"));
     EXPECT_TRUE(window->menus().roamlyuse->isChecked());
     EXPECT_TRUE(window->menus().useroamly->isChecked());
-    EXPECT_EQ(state.loadState, 1);
+    EXPECT_EQ(state.startup.loadState, 1);
 }
 
 TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
@@ -268,15 +248,15 @@ TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
     openMainWindow();
     QPointer<frmSplash> splash = new frmSplash(services);
     splash->show();
-    EXPECT_EQ(state.startPhase, u"1"_s);
+    EXPECT_EQ(state.buttons.startPhase, u"1"_s);
 
     window->timer().tick();
     EXPECT_TRUE(splash->isVisible());
     window->timer().tick();
     EXPECT_TRUE(splash.isNull() || !splash->isVisible());
     // The same tick fetches the hover pictures, which ends the start-up.
-    EXPECT_EQ(state.startPhase, u"3"_s);
-    EXPECT_EQ(state.tickCount, 2);
+    EXPECT_EQ(state.buttons.startPhase, u"3"_s);
+    EXPECT_EQ(state.buttons.tickCount, 2);
 }
 
 TEST_F(FrmMainTest, exitClosesTheMainWindow)

@@ -1,13 +1,13 @@
 #include "app/ButtonBar.h"
-#include "app/DescriptionBox.h"
-#include "app/MainMenus.h"
 #include "app/MainTimer.h"
-#include "app/PaneSwitcher.h"
-#include "app/StatusBarView.h"
-#include "platform/BannerView.h"
-#include "platform/ClickableLabel.h"
-#include "platform/PictureButton.h"
-#include "platform/Twips.h"
+#include "platform/ui/BannerView.h"
+#include "platform/ui/ClickableLabel.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/Twips.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainMenus.h"
+#include "shell/PaneSwitcher.h"
+#include "shell/StatusBarView.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
 
 TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
 {
-    state.currentView = 100;
+    state.views.currentView = 100;
     QTest::mouseClick(panes().Picture1, Qt::LeftButton);
     EXPECT_FALSE(panes().Text2->isReadOnly());
     EXPECT_TRUE(panes().Picture16->isVisible());
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, addExplainsWhereItWorks)
     pressButton(3);
     EXPECT_EQ(prompts.texts(), QStringList{u"Please select a bookmark."_s});
 
-    state.currentView = 100;
+    state.views.currentView = 100;
     pressButton(3);
     EXPECT_EQ(prompts.texts().back(),
               u"To add to Hot Dogs you\rmust be in the Jobs Folders,\rBone Yard, or Find 'Em"_s);
@@ -157,14 +157,14 @@ TEST_F(MainWindowTest, backFromTheResultListReturnsToTheTreeItCameFrom)
     panes().lvListView->show();
     button(6)->show();
     button(1)->hide();
-    state.currentView = 2;
+    state.views.currentView = 2;
 
     pressButton(0);
     EXPECT_TRUE(shows(panes().tvTreeview));
     EXPECT_FALSE(shows(panes().lvListView));
     EXPECT_TRUE(shows(button(1)));
     EXPECT_FALSE(shows(button(6)));
-    EXPECT_EQ(state.currentView, 1);
+    EXPECT_EQ(state.views.currentView, 1);
 }
 
 TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
@@ -174,9 +174,9 @@ TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
     pressButton(0);
     // Back first shows the panels, so the toggle then shows "Done" in place of the count.
     EXPECT_EQ(status().simpleText(), u"Done"_s);
-    EXPECT_EQ(state.countShown, u"0"_s);
+    EXPECT_EQ(state.siteViews.countShown, u"0"_s);
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(state.returnPane, 4);
+    EXPECT_EQ(state.views.returnPane, 4);
 }
 
 TEST_F(MainWindowTest, theButtonsLookPressedUntilReleased)
@@ -205,11 +205,11 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
     moveTo(button(0)->rect().center());
     EXPECT_EQ(button(0)->currentAddress(), normal);
 
-    state.startPhase = u"3"_s;
+    state.buttons.startPhase = u"3"_s;
     moveTo(button(0)->rect().center() + QPoint(1, 0));
     EXPECT_EQ(button(0)->currentAddress(), hover);
     EXPECT_EQ(window->buttons().hoverShown[0], 1);
-    EXPECT_EQ(state.hoverActive, 1);
+    EXPECT_EQ(state.buttons.hoverActive, 1);
 
     // The transparent corner is not on the picture.
     moveTo(QPoint(1, 1));
@@ -220,49 +220,49 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
     moveTo(button(0)->rect().center());
     QTest::mouseMove(panes().TreeView2->viewport(), QPoint(30, 30));
     EXPECT_EQ(button(0)->currentAddress(), normal);
-    EXPECT_EQ(state.hoverActive, 0);
+    EXPECT_EQ(state.buttons.hoverActive, 0);
 }
 
 TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)
 {
-    state.startPhase = u"1"_s;
-    state.tickCount = 0;
+    state.buttons.startPhase = u"1"_s;
+    state.buttons.tickCount = 0;
     MainTimer& timer = window->timer();
     timer.tick();
-    EXPECT_EQ(state.startPhase, u"1"_s);
+    EXPECT_EQ(state.buttons.startPhase, u"1"_s);
     timer.tick();
-    EXPECT_EQ(state.startPhase, u"3"_s);
+    EXPECT_EQ(state.buttons.startPhase, u"3"_s);
     EXPECT_TRUE(button(0)->isCached(state.paths().gifAddress(u"over0.gif")) ||
                 button(6)->currentAddress() == state.paths().gifAddress(u"button6.gif"));
     EXPECT_EQ(button(6)->currentAddress(), state.paths().gifAddress(u"button6.gif"));
 
     int reports = 0;
     int reloads = 0;
-    timer.puterror = [&] { ++reports; };
-    timer.reloadBanner = [&] { ++reloads; };
-    state.tickCount = 49;
-    state.reportCycles = 4;
+    QObject::connect(&timer, &MainTimer::reportDue, [&] { ++reports; });
+    QObject::connect(&timer, &MainTimer::bannerReloadDue, [&] { ++reloads; });
+    state.buttons.tickCount = 49;
+    state.online.reportCycles = 4;
     timer.tick();
-    EXPECT_EQ(state.reportCycles, 5);
+    EXPECT_EQ(state.online.reportCycles, 5);
     EXPECT_EQ(reports, 1);
 
-    state.tickCount = 119;
+    state.buttons.tickCount = 119;
     timer.tick();
-    EXPECT_EQ(state.tickCount, 0);
+    EXPECT_EQ(state.buttons.tickCount, 0);
     EXPECT_EQ(reloads, 1);
     state.settings.adson = u"1"_s;
-    state.tickCount = 119;
+    state.buttons.tickCount = 119;
     timer.tick();
-    EXPECT_EQ(state.tickCount, 1);
+    EXPECT_EQ(state.buttons.tickCount, 1);
     EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(MainWindowTest, aLinkDroppedOnAddAsksForItsTitle)
 {
     QString added;
-    window->buttons().addDroppedLink = [&](const QString& address, const QString& title) {
-        added = address + u' ' + title;
-    };
+    QObject::connect(
+        &window->buttons(), &ButtonBar::linkDroppedOnAdd,
+        [&](const QString& address, const QString& title) { added = address + u' ' + title; });
     const auto drop = [this](const QString& address) {
         QMimeData data;
         data.setUrls({QUrl(address)});
@@ -312,14 +312,14 @@ TEST_F(MainWindowTest, menusGetTheirPicturesWhenFirstOpened)
 TEST_F(MainWindowTest, theShortcutPicturesOpenHotDogsAndBoneyard)
 {
     QTest::mouseClick(panes().Picture23, Qt::LeftButton);
-    EXPECT_EQ(state.currentView, 100);
+    EXPECT_EQ(state.views.currentView, 100);
     EXPECT_TRUE(shows(panes().Frame1));
     EXPECT_TRUE(shows(panes().TreeView1));
     QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
     QTest::mouseClick(panes().Picture24, Qt::LeftButton);
-    EXPECT_EQ(state.currentView, 10);
+    EXPECT_EQ(state.views.currentView, 10);
     EXPECT_FALSE(shows(panes().Frame1));
-    EXPECT_EQ(state.returnPane, 2);
+    EXPECT_EQ(state.views.returnPane, 2);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "SourceFixture.h"
-#include "app/AppPaths.h"
-#include "app/ErrorLog.h"
+#include "core/AppPaths.h"
+#include "core/ErrorLog.h"
 #include "directory/DetailFile.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryReaders.h"

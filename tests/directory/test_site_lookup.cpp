@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "directory/DetailFile.h"
 #include "directory/DirectoryReaders.h"
 #include "directory/RecordFile.h"
@@ -10,6 +10,8 @@
 #include <QDir>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -31,12 +33,12 @@ protected:
     {
         test::buildFixtureDirectory(folder, clock);
         state.appFolder = folder.path();
-        state.currentView = 1;
+        state.views.currentView = 1;
     }
 
     void lookUp(int number)
     {
-        state.recordKey = QString::number(number);
+        state.siteViews.recordKey = QString::number(number);
         lookup.openSite();
     }
     int loggedFailures() const
@@ -54,7 +56,9 @@ protected:
     ErrorLog log{folder.file(u"scerror.txt"_s), clock};
     test::RecordingShell shell;
     HistoryWriter history{AppPaths(folder.path()), clock};
-    SiteLookup lookup{state, log, shell, history};
+    SiteLookup::VisitRecorder recordVisit =
+        std::bind_front(&HistoryWriter::addVisit, std::cref(history));
+    SiteLookup lookup{state, log, shell, recordVisit};
 };
 
 TEST_F(SiteLookupTest, openingASiteHandsItsAddressToTheShellAndRecordsTheVisit)
@@ -76,26 +80,26 @@ TEST_F(SiteLookupTest, aMailAddressGoesToTheMailProgramAndIsRecordedToo)
 TEST_F(SiteLookupTest, theResultListHandsADetailPositionInstead)
 {
     FixedRecordReader<IndexRecord> index(state.paths().dataFile(DataFileName::DetailIndex));
-    state.currentView = 2;
+    state.views.currentView = 2;
     lookUp(index.read(JobsOffered).position);
     EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
 }
 
 TEST_F(SiteLookupTest, requestsReturnTheAddressOrTheDetailsInsteadOfOpening)
 {
-    state.fetchOnly = u"8"_s;
+    state.lookup.fetchOnly = u"8"_s;
     lookUp(Dice);
-    EXPECT_EQ(state.fetchedDescription, u"Technology jobs."_s);
-    EXPECT_EQ(state.fetchedUrl, u"http://www.dice.com/"_s);
-    EXPECT_EQ(state.fetchOnly, u"0"_s);
+    EXPECT_EQ(state.lookup.fetchedDescription, u"Technology jobs."_s);
+    EXPECT_EQ(state.lookup.fetchedUrl, u"http://www.dice.com/"_s);
+    EXPECT_EQ(state.lookup.fetchOnly, u"0"_s);
 
     // Both requests at once: the mail request wins and the other waits for the next lookup.
-    state.mailLookup = u"1"_s;
-    state.fetchOnly = u"1"_s;
+    state.mail.mailLookup = u"1"_s;
+    state.lookup.fetchOnly = u"1"_s;
     lookUp(MailThePack);
-    EXPECT_EQ(state.mailLookupUrl, u"mailto:jobs@example.org"_s);
-    EXPECT_EQ(state.mailLookup, u"0"_s);
-    EXPECT_EQ(state.fetchOnly, u"1"_s);
+    EXPECT_EQ(state.mail.mailLookupUrl, u"mailto:jobs@example.org"_s);
+    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
+    EXPECT_EQ(state.lookup.fetchOnly, u"1"_s);
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_TRUE(historyFiles().isEmpty());
 }
@@ -109,11 +113,11 @@ TEST_F(SiteLookupTest, failedLookupsLogOnceAndDoNothingElse)
     } cases[] = {{"zero", 0}, {"beyond the index", 9999}, {"a folder", Boards}};
     int expected = 0;
     for (const auto& c : cases) {
-        state.mailLookup = u"1"_s;
+        state.mail.mailLookup = u"1"_s;
         lookUp(c.number);
         EXPECT_EQ(loggedFailures(), ++expected) << c.label;
         // A failed lookup meets no request: the flag waits for the next one.
-        EXPECT_EQ(state.mailLookup, u"1"_s) << c.label;
+        EXPECT_EQ(state.mail.mailLookup, u"1"_s) << c.label;
     }
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_TRUE(historyFiles().isEmpty());
@@ -143,20 +147,20 @@ TEST_F(SiteLookupTest, onlyTheDirectorysOwnSchemesAreOpened)
 TEST_F(SiteLookupTest, readSiteDetailGivesTheDescriptionAndAddress)
 {
     QString address;
-    state.recordKey = QString::number(Dice);
+    state.siteViews.recordKey = QString::number(Dice);
     EXPECT_EQ(lookup.readSiteDetail(address), u"Technology jobs."_s);
     EXPECT_EQ(address, u"http://www.dice.com/"_s);
 
-    state.recordKey = QString::number(Boards);
+    state.siteViews.recordKey = QString::number(Boards);
     EXPECT_EQ(lookup.readSiteDetail(address), u"General job boards."_s);
     EXPECT_TRUE(address.isEmpty());
 
     // The result list numbers its rows by search number.
-    state.currentView = 2;
-    state.recordKey = u"1"_s;
+    state.views.currentView = 2;
+    state.siteViews.recordKey = u"1"_s;
     EXPECT_EQ(lookup.readSiteDetail(address), u"Technology jobs."_s);
 
-    state.recordKey = u"0"_s;
+    state.siteViews.recordKey = u"0"_s;
     EXPECT_TRUE(lookup.readSiteDetail(address).isEmpty());
     EXPECT_TRUE(address.isEmpty());
     EXPECT_TRUE(shell.opened.isEmpty());
@@ -165,14 +169,14 @@ TEST_F(SiteLookupTest, readSiteDetailGivesTheDescriptionAndAddress)
 TEST_F(SiteLookupTest, theCompanionBrowserRecordsTheVisitUnderTheHostPart)
 {
     state.settings.roamlyuse = u"1"_s;
-    SiteLookup companion(state, log, shell, history,
+    SiteLookup companion(state, log, shell, recordVisit,
                          [](const QString&) { return u"Page title"_s; });
-    state.recordKey = QString::number(MailThePack);
+    state.siteViews.recordKey = QString::number(MailThePack);
     companion.openSite();
     EXPECT_EQ(shell.opened, QStringList{u"mailto:jobs@example.org"_s});
     EXPECT_EQ(historyFiles(), QStringList{u"ailto jobs@example org.jbh"_s});
 
-    state.recordKey = QString::number(Dice);
+    state.siteViews.recordKey = QString::number(Dice);
     companion.openSite();
     // Web addresses are the companion browser's own: the shell does not get them.
     EXPECT_EQ(shell.opened.size(), 1);

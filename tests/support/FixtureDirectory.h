@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppPaths.h"
-#include "app/ErrorLog.h"
+#include "core/AppPaths.h"
+#include "core/ErrorLog.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/SourceDisguise.h"
 #include "platform/Cp1252.h"

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/ErrorLog.h"
-#include "app/MainPanes.h"
-#include "app/SettingsStore.h"
 #include "app/frmMain.h"
-#include "platform/KeyedTree.h"
-#include "support/FixedClock.h"
+#include "platform/ui/KeyedTree.h"
+#include "shell/MainPanes.h"
 #include "support/FixtureDirectory.h"
-#include "support/RecordingShell.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestFolder.h"
-#include "support/WindowCleanup.h"
+#include "support/ServicesFixture.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -27,19 +20,11 @@ using namespace Qt::StringLiterals;
 
 // The main window over the fixture directory, with test doubles for the shell, the prompts and
 // the clock, loaded and shown.
-class MainWindowFixture : public testing::Test
+class MainWindowFixture : public ServicesFixture
 {
 protected:
-    MainWindowFixture()
-    {
-        state.appFolder = folder.path();
-        buildFixtureDirectory(folder, clock);
-    }
-    ~MainWindowFixture() override
-    {
-        delete window;
-        deleteTopLevelWindows();
-    }
+    MainWindowFixture() { buildFixtureDirectory(folder, clock); }
+    ~MainWindowFixture() override { delete window; }
 
     frmMain& open()
     {
@@ -82,14 +67,6 @@ protected:
     }
     QByteArray errorLog() const { return folder.read(u"scerror.txt"_s); }
 
-    TestFolder folder;
-    AppState state;
-    SettingsStore settings{folder.file(u"Scentry.ini"_s)};
-    FixedClock clock;
-    ErrorLog log{folder.file(u"scerror.txt"_s), clock};
-    RecordingShell shell;
-    ScriptedPrompts prompts;
-    Services services{state, settings, log, shell, prompts, clock};
     QNetworkAccessManager network;
     QPointer<frmMain> window;
 };

@@ -1,7 +1,7 @@
 #include "BookmarkExportReader.h"
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
-#include "app/ErrorLog.h"
+#include "core/ErrorLog.h"
 #include "directory/DetailFile.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryReaders.h"

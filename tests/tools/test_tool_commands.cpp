@@ -1,5 +1,5 @@
 #include "ToolCommands.h"
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "directory/DirectoryReaders.h"
 #include "support/TestFolder.h"
 

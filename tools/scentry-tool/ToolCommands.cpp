@@ -4,12 +4,12 @@
 #include "BookmarkExportWriter.h"
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
-#include "app/ErrorLog.h"
-#include "app/FileHelpers.h"
-#include "app/StartupDecision.h"
-#include "app/TextHelpers.h"
+#include "core/ErrorLog.h"
+#include "core/FileHelpers.h"
+#include "core/StartupDecision.h"
+#include "core/TextHelpers.h"
 #include "directory/DirectoryBuilder.h"
-#include "online/UnzipFiles.h"
+#include "online/DirectoryInstall.h"
 #include "online/ZipWriter.h"
 #include "platform/Clock.h"
 
@@ -26,7 +26,6 @@ constexpr int Done = 0;
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
 constexpr int MaxGeneratedSites = 10'000'000;
-constexpr QByteArrayView BuiltMarker = "Needs to be here to uninstall\r\n";
 
 struct Streams
 {
@@ -141,31 +140,28 @@ int build(const QStringList& arguments, const Streams& io)
         return Failed;
     }
     const AppPaths paths(folder);
-    const bool firstRun = chooseStartWindow(paths) == StartWindow::Builder;
-    if (firstRun) {
-        const int result = unzipFiles(paths.firstRunArchive(), folder);
-        if (result != UnzipResult::Ok) {
-            io.err << "scentry-tool: cannot unpack " << paths.firstRunArchive() << " (code "
-                   << result << ")\n";
-            return Failed;
-        }
-    }
     const SystemClock clock;
     const ErrorLog log(paths.errorLogFile(), clock);
     ConsoleProgress progress(io.out);
-    const BuildReport report =
-        DirectoryBuilder(paths, clock, log, progress).Loadhtml(folder, SourceRemoval::AfterBuild);
-    if (!report.missingSources.isEmpty())
-        io.err << DirectoryBuilder::missingSourcesMessage(report.missingSources) << "\n";
-    if (!report.succeeded) {
+    DirectoryInstall installer(paths, clock, log, progress);
+    const bool firstRun = chooseStartWindow(paths) == StartWindow::Builder;
+    const DirectoryInstallReport report =
+        firstRun ? installer.installFirstRunArchive() : installer.buildFromSources();
+    if (!report.unpacked()) {
+        io.err << "scentry-tool: cannot unpack " << paths.firstRunArchive() << " (code "
+               << report.unzipResult << ")\n";
+        return Failed;
+    }
+    if (!report.build.missingSources.isEmpty())
+        io.err << DirectoryBuilder::missingSourcesMessage(report.build.missingSources) << "\n";
+    if (!report.build.succeeded) {
         io.err << "scentry-tool: the database could not be built; the previous one is kept\n";
         return Failed;
     }
-    if (firstRun)
-        writeFileAtomically(paths.firstRunArchive(), BuiltMarker.toByteArray());
-    io.out << "Built " << paths.dataFolder() << ": " << report.counts.categories << " categories, "
-           << report.counts.entries << " entries, " << report.counts.searchable
-           << " searchable sites, " << report.counts.employerGroups << " employer groups\n";
+    const DirectoryCounts& counts = report.build.counts;
+    io.out << "Built " << paths.dataFolder() << ": " << counts.categories << " categories, "
+           << counts.entries << " entries, " << counts.searchable << " searchable sites, "
+           << counts.employerGroups << " employer groups\n";
     return Done;
 }
 

@@ -1,0 +1,111 @@
+#include "core/AppPaths.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+AppPaths::AppPaths(QString appFolder)
+    : m_appFolder(std::move(appFolder))
+{
+    while (m_appFolder.size() > 1 && m_appFolder.endsWith(u'/'))
+        m_appFolder.chop(1);
+}
+
+QString AppPaths::path(QStringView tail) const
+{
+    return m_appFolder + tail.toString();
+}
+
+QString AppPaths::dataFolder() const
+{
+    return path(u"/data");
+}
+
+QString AppPaths::dataFile(QStringView fileName) const
+{
+    return dataFolder() + u'/' + fileName.toString();
+}
+
+QString AppPaths::stagingDataFolder() const
+{
+    return path(u"/data-new");
+}
+
+QString AppPaths::searchCountFile() const
+{
+    return path(u"/data/srchcnt.dat");
+}
+
+QString AppPaths::updateStampFile() const
+{
+    return path(u"/update.txt");
+}
+
+QString AppPaths::errorLogFile() const
+{
+    return path(u"/scerror.txt");
+}
+
+QString AppPaths::firstRunArchive() const
+{
+    return path(u"/mfcvmd.dll");
+}
+
+QString AppPaths::upgradeProgram() const
+{
+    return path(u"/upgrade.exe");
+}
+
+QString AppPaths::cacheFolder() const
+{
+    return path(u"/cache");
+}
+
+QString AppPaths::historyFolder() const
+{
+    return path(u"/history");
+}
+
+QString AppPaths::bookmarkFolder() const
+{
+    return path(u"/bookmark");
+}
+
+QString AppPaths::firstBookmarkFolder() const
+{
+    return path(u"/bookmark/My Job Search");
+}
+
+QString AppPaths::gifsFolder() const
+{
+    return path(u"/graphic/gifs");
+}
+
+QString AppPaths::gifFile(QStringView fileName) const
+{
+    return gifsFolder() + u'/' + fileName.toString();
+}
+
+QString AppPaths::gifAddress(QStringView fileName) const
+{
+    return QUrl::fromLocalFile(gifFile(fileName)).toString();
+}
+
+QString AppPaths::unpackFolder() const
+{
+    return path(u"/graphic/~");
+}
+
+QString AppPaths::docsFolder() const
+{
+    return path(u"/docs");
+}
+
+QString AppPaths::helpDocument() const
+{
+    return path(u"/docs/help.html");
+}
+
+} // namespace scentry

@@ -1,0 +1,16 @@
+#include "core/SettingKeys.h"
+
+#include <array>
+
+namespace scentry::SettingKeys {
+
+std::span<const SettingKey> all()
+{
+    static constexpr std::array keys = {
+        MainLeft, MainTop, MainWidth,  roamlyuse,      adson,    outmailserver, mailusername,
+        qsub,     qmess,   promptsub,  qicksub,        qickmess, confirm,       closemail,
+        sendLeft, sendTop, updateHost, updatePassword, webHost,  makerHost};
+    return keys;
+}
+
+} // namespace scentry::SettingKeys

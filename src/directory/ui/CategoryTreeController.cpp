@@ -1,0 +1,160 @@
+#include "directory/ui/CategoryTreeController.h"
+
+#include "core/AppState.h"
+#include "directory/CategoryTreeNodes.h"
+#include "directory/ui/DirectoryLoader.h"
+#include "platform/ui/ClickableLabel.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/PictureButton.h"
+#include "shell/MainMenus.h"
+#include "shell/MainPanes.h"
+#include "shell/PaneSwitcher.h"
+#include "shell/StatusBarView.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+CategoryTreeController::CategoryTreeController(MainPanes& panes, AppState& state,
+                                               DirectoryLoader& loader, PaneSwitcher& paneSwitcher,
+                                               QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_state(state)
+    , m_loader(loader)
+    , m_paneSwitcher(paneSwitcher)
+{
+    KeyedTree* tree = m_panes.TreeView2;
+    connect(tree, &QTreeWidget::itemDoubleClicked, this,
+            &CategoryTreeController::openSelectedEntry);
+    connect(tree, &KeyedTree::enterPressed, this, &CategoryTreeController::openSelectedEntry);
+    connect(tree, &QTreeWidget::itemClicked, m_panes.sbStatusBar, &StatusBarView::showPanels);
+    connect(m_panes.Picture23, &ClickableLabel::clicked, this,
+            [this] { openEntryAt(HotDogsNode); });
+    connect(m_panes.Picture24, &ClickableLabel::clicked, this,
+            [this] { openEntryAt(BoneyardNode); });
+}
+
+void CategoryTreeController::connectMenus(const MainMenus& menus)
+{
+    const std::pair<QAction*, int> entries[] = {{menus.jobsearch, 1},      {menus.JobHunt, 2},
+                                                {menus.Job_Newsgroups, 3}, {menus.ServicesTools, 4},
+                                                {menus.CareerEsources, 5}, {menus.treats2, 6},
+                                                {menus.recruters, 9}};
+    for (const auto& [action, index] : entries)
+        connect(action, &QAction::triggered, this, [this, index = index] { openEntryAt(index); });
+    connect(menus.jobsat, &QAction::triggered, this, [this] {
+        m_paneSwitcher.goback2();
+        openEntryAt(8);
+    });
+}
+
+void CategoryTreeController::openEntryAt(int index)
+{
+    QTreeWidgetItem* node = m_panes.TreeView2->nodeAt(index);
+    if (!node)
+        return;
+    m_panes.TreeView2->selectNode(node);
+    openSelectedEntry();
+}
+
+void CategoryTreeController::leaveResultListForTree()
+{
+    m_paneSwitcher.hideResultList();
+    // The category tree is rebuilt behind a cover, so the switch is not seen.
+    m_panes.Picture17->setGeometry(m_panes.TreeView2->geometry());
+    m_panes.Picture17->show();
+    m_panes.Picture17->raise();
+}
+
+void CategoryTreeController::openSelectedEntry()
+{
+    m_panes.TreeView3->hide();
+    m_state.siteViews.employerState = u"0"_s;
+    const QString key = m_panes.TreeView2->selectedKey();
+    m_state.siteViews.selectedKey = key;
+    if (m_panes.isResultListVisible())
+        leaveResultListForTree();
+    m_panes.sbStatusBar->showPanels();
+    m_panes.Frame1->hide();
+
+    if (key == CategoryTreeKey::HotDogs)
+        showHotDogs();
+    else if (key == CategoryTreeKey::History)
+        showBoneyard();
+    else if (key != CategoryTreeKey::Personal && key != CategoryTreeKey::Employers &&
+             !key.isEmpty())
+        openCategory(key);
+    m_panes.Picture17->hide();
+}
+
+void CategoryTreeController::showHotDogs()
+{
+    m_panes.TreeView2->hide();
+    m_panes.Frame1->show();
+    m_panes.tvTreeview->hide();
+    m_state.views.returnPane = Pane::HotDogs;
+    m_state.views.currentView = View::HotDogs;
+    KeyedTree* tree = m_panes.TreeView1;
+    tree->hide();
+    tree->clearNodes();
+    tree->setSortingEnabled(true);
+    Q_EMIT hotDogsOpened();
+    tree->show();
+    m_panes.layoutWindow();
+    tree->setFocus();
+}
+
+void CategoryTreeController::showBoneyard()
+{
+    m_panes.tvTreeview->hide();
+    m_panes.TreeView2->hide();
+    KeyedTree* tree = m_panes.TreeView1;
+    tree->setSortingEnabled(false);
+    m_state.views.currentView = View::Boneyard;
+    tree->show();
+    m_panes.layoutWindow();
+    tree->hide();
+    tree->clearNodes();
+    tree->show();
+    Q_EMIT boneyardOpened();
+    tree->setFocus();
+    m_state.views.returnPane = Pane::Boneyard;
+}
+
+void CategoryTreeController::openCategory(const QString& key)
+{
+    const bool employers = key.startsWith(CategoryTreeKey::EmployerCategory);
+    m_state.siteViews.recordKey = key.mid(1);
+    KeyedTree* siteTree = m_panes.tvTreeview;
+    if (m_state.siteViews.recordKey != m_panes.TreeView2->tag()) {
+        m_panes.TreeView2->setTag(m_state.siteViews.recordKey);
+        siteTree->clearNodes();
+        if (employers) {
+            m_state.siteViews.employerState = u"1"_s;
+            m_loader.loadjobsdata();
+        } else {
+            m_loader.loadsitedata();
+        }
+        siteTree->setFocus();
+        m_panes.layoutWindow();
+    } else {
+        // The site tree still holds this category: no file is read again.
+        if (employers)
+            m_state.siteViews.employerState = u"1"_s;
+        siteTree->show();
+        m_panes.TreeView2->hide();
+        if (QTreeWidgetItem* first = siteTree->firstNode())
+            first->setExpanded(true);
+        siteTree->setFocus();
+        siteTree->selectNode(siteTree->nodeAt(2));
+        m_panes.layoutWindow();
+    }
+    m_state.views.returnPane = Pane::SiteTree;
+}
+
+} // namespace scentry

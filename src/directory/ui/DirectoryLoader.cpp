@@ -1,0 +1,167 @@
+#include "directory/ui/DirectoryLoader.h"
+
+#include "core/AppState.h"
+#include "core/TextHelpers.h"
+#include "directory/CategoryTreeNodes.h"
+#include "directory/DirectoryReaders.h"
+#include "directory/ui/TreePictures.h"
+#include "platform/ui/KeyedTree.h"
+#include "shell/MainPanes.h"
+#include "shell/StatusBarView.h"
+
+#include <QProgressBar>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr int ProgressStep = 50;
+constexpr int RecordsPerStep = 200;
+
+qint32 numberIn(const QString& text)
+{
+    return text.toInt();
+}
+
+} // namespace
+
+DirectoryLoader::DirectoryLoader(MainPanes& panes, AppState& state, QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_state(state)
+{}
+
+void DirectoryLoader::loadcats()
+{
+    const auto categories = readCategories(m_state.paths().dataFile(DataFileName::Categories));
+    if (!categories || categories->empty()) {
+        m_state.startup.dataError = u"1"_s;
+        return;
+    }
+    KeyedTree* tree = m_panes.TreeView2;
+    for (const TreeNode& node : categoryTreeNodes(*categories))
+        tree->addNode(node.key, node.parentKey, node.text, node.picture,
+                      TreePictures::category(node.picture));
+    tree->selectNode(tree->nodeAt(1));
+}
+
+void DirectoryLoader::showProgress()
+{
+    m_panes.ProgressBar1->setValue(1);
+    m_panes.sbStatusBar->hide();
+    m_panes.ProgressBar1->show();
+}
+
+void DirectoryLoader::advanceProgress(qsizetype recordsRead)
+{
+    // The bar stops at its top; the loading goes on.
+    if (recordsRead % RecordsPerStep == 0) {
+        QProgressBar* bar = m_panes.ProgressBar1;
+        bar->setValue(std::min(bar->maximum(), bar->value() + ProgressStep));
+    }
+}
+
+void DirectoryLoader::hideProgress()
+{
+    m_panes.sbStatusBar->showPanels();
+    m_panes.ProgressBar1->hide();
+    m_panes.sbStatusBar->show();
+}
+
+qsizetype DirectoryLoader::fill(KeyedTree* tree, const std::vector<EntryRecord>& records,
+                                bool firstIsRoot)
+{
+    tree->beginFill(static_cast<qsizetype>(records.size()));
+    qsizetype read = 0;
+    for (const EntryRecord& record : records) {
+        const bool root = firstIsRoot ? read == 0 : record.parentKey.isEmpty();
+        if (root) {
+            tree->styleAsRoot(tree->addNode(record.key, {}, record.name, EntryKind::OpenFolder,
+                                            TreePictures::site(EntryKind::OpenFolder)));
+        } else {
+            // A record of another group has no parent here and is passed over.
+            tree->addNode(record.key, record.parentKey, record.name, record.kind,
+                          TreePictures::site(record.kind));
+        }
+        advanceProgress(++read);
+    }
+    tree->endFill();
+    return read;
+}
+
+void DirectoryLoader::loadsitedata()
+{
+    showProgress();
+    KeyedTree* tree = m_panes.tvTreeview;
+    tree->hide();
+    const qint32 categoryId = numberIn(m_state.siteViews.recordKey);
+    const qsizetype read = fill(
+        tree, readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId), false);
+    tree->selectNode(tree->nodeAt(2));
+    hideProgress();
+    tree->show();
+    m_panes.TreeView2->hide();
+    m_panes.layoutWindow();
+    const QTreeWidgetItem* category = m_panes.TreeView2->currentItem();
+    m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records from: "_s +
+                                   (category ? category->text(0) : QString()));
+    m_state.siteViews.countShown = u"1"_s;
+    m_state.views.currentView = View::SiteTrees;
+}
+
+void DirectoryLoader::loadjobsdata()
+{
+    const auto employers = readEmployers(m_state.paths().dataFile(DataFileName::Employers));
+    m_panes.TreeView2->hide();
+    KeyedTree* tree = m_panes.tvTreeview;
+    tree->hide();
+    tree->beginFill(static_cast<qsizetype>(employers.size()) + 1);
+    for (const TreeNode& node : employerListNodes(employers))
+        tree->addNode(node.key, node.parentKey, node.text, node.picture,
+                      TreePictures::site(node.picture));
+    tree->styleAsRoot(tree->node(u"AAA"_s));
+    tree->endFill();
+    tree->selectNode(tree->nodeAt(2));
+    tree->show();
+    tree->setFocus();
+    m_state.siteViews.countShown = u"1"_s;
+    m_state.views.currentView = View::SiteTrees;
+}
+
+qint32 DirectoryLoader::nextGroupEntryId() const
+{
+    const QTreeWidgetItem* group = m_panes.tvTreeview->currentItem();
+    const QTreeWidgetItem* list = group ? group->parent() : nullptr;
+    if (!list)
+        return 0;
+    const int next = list->indexOfChild(const_cast<QTreeWidgetItem*>(group)) + 1;
+    if (next >= list->childCount())
+        return 0;
+    return EntryKey::idOf(KeyedTree::keyOf(list->child(next)));
+}
+
+void DirectoryLoader::loadjobsfolders()
+{
+    showProgress();
+    KeyedTree* tree = m_panes.TreeView3;
+    tree->hide();
+    const qint32 bound = nextGroupEntryId();
+    tree->clearNodes();
+    const qsizetype read = fill(tree,
+                                readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
+                                                  numberIn(m_state.siteViews.recordKey), bound),
+                                true);
+    tree->selectNode(tree->nodeAt(2));
+    hideProgress();
+    tree->show();
+    m_panes.layoutWindow();
+    tree->setFocus();
+    m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records "_s);
+    m_state.siteViews.countShown = u"1"_s;
+    m_state.views.currentView = View::SiteTrees;
+    m_state.siteViews.employerState = u"2"_s;
+}
+
+} // namespace scentry

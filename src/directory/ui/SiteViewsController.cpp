@@ -1,0 +1,275 @@
+#include "directory/ui/SiteViewsController.h"
+
+#include "core/AppState.h"
+#include "directory/Records.h"
+#include "directory/SiteLookup.h"
+#include "directory/ui/DirectoryLoader.h"
+#include "directory/ui/TreePictures.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/WaitCursor.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainPanes.h"
+#include "shell/PaneSwitcher.h"
+#include "shell/StatusBarView.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+// Enter in the result list acts as a double-click, but only when the list holds a row.
+class ListEnterFilter : public QObject
+{
+public:
+    ListEnterFilter(QTreeWidget* list, std::function<void()> open)
+        : QObject(list)
+        , m_list(list)
+        , m_open(std::move(open))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && m_list->topLevelItemCount() > 0) {
+                m_open();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget* m_list;
+    std::function<void()> m_open;
+};
+
+} // namespace
+
+SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
+                                         PaneSwitcher& paneSwitcher, DescriptionBox& description,
+                                         SiteLookup& lookup, QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_state(state)
+    , m_loader(loader)
+    , m_paneSwitcher(paneSwitcher)
+    , m_description(description)
+    , m_lookup(lookup)
+{
+    connectTree(m_panes.tvTreeview, Pane::SiteTree);
+    connectTree(m_panes.TreeView3, Pane::EmployerTree);
+    connectList();
+}
+
+void SiteViewsController::connectTree(KeyedTree* tree, qint16 ownPane)
+{
+    tree->setClaimsBackGestures(true);
+    connect(tree, &QTreeWidget::itemClicked, this, [this, tree] { showDescription(tree, false); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { openSelected(tree); });
+    connect(tree, &KeyedTree::enterPressed, this, [this, tree, ownPane] {
+        m_state.views.returnPane = ownPane;
+        openSelected(tree);
+    });
+    connect(tree, &KeyedTree::characterTyped, this,
+            [this, ownPane] { m_state.views.returnPane = ownPane; });
+    connect(tree, &KeyedTree::keyDown, this, [this, tree](int key) { keyDown(tree, key); });
+    connect(tree, &KeyedTree::keyUp, this, [this, tree](int key) { keyUp(tree, key); });
+    connect(tree, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
+        if (KeyedTree::pictureOf(node) == EntryKind::Folder)
+            KeyedTree::setPicture(node, EntryKind::OpenFolder,
+                                  TreePictures::site(EntryKind::OpenFolder));
+    });
+}
+
+void SiteViewsController::connectList()
+{
+    QTreeWidget* list = m_panes.lvListView;
+    connect(list, &QTreeWidget::itemClicked, this, &SiteViewsController::listClicked);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &SiteViewsController::openListSelection);
+    list->installEventFilter(new ListEnterFilter(list, [this] { openListSelection(); }));
+    list->header()->setSectionsClickable(true);
+    connect(list->header(), &QHeaderView::sectionClicked, this, &SiteViewsController::sortList);
+}
+
+void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
+{
+    m_state.siteViews.selectedKey = tree->selectedKey();
+    m_state.siteViews.lastNodeKey = m_state.siteViews.selectedKey;
+    m_panes.sbStatusBar->showPanels();
+    m_panes.Text2->clear();
+    if (tree == m_panes.tvTreeview)
+        m_state.views.returnPane = Pane::SiteTree;
+    else if (fromKeyUp)
+        m_state.views.returnPane = Pane::EmployerTree;
+    m_state.views.currentView = View::SiteTrees;
+    if (m_state.siteViews.selectedKey.isEmpty())
+        return;
+    m_state.siteViews.recordKey = m_state.siteViews.selectedKey.mid(1);
+    QString address;
+    m_state.siteViews.selectedKey = m_lookup.readSiteDetail(address);
+    // Folders and roots carry descriptions of their own; "N/A" means none was given.
+    if (m_state.siteViews.selectedKey != u"N/A")
+        m_description.showText(m_state.siteViews.selectedKey);
+}
+
+void SiteViewsController::backToCategoryTree()
+{
+    m_state.siteViews.employerState = u"0"_s;
+    m_panes.Text2->clear();
+    m_panes.sbStatusBar->showPanels();
+    m_paneSwitcher.showCategoryTree();
+}
+
+void SiteViewsController::backToEmployerList()
+{
+    m_panes.tvTreeview->clearNodes();
+    m_state.siteViews.employerState = u"1"_s;
+    m_loader.loadjobsdata();
+    m_panes.tvTreeview->show();
+    m_panes.TreeView3->hide();
+    m_panes.layoutWindow();
+}
+
+bool SiteViewsController::changeLevel(KeyedTree* tree, const QString& key)
+{
+    if (tree == m_panes.tvTreeview && m_state.siteViews.employerState == u"1") {
+        if (key == u"AAA")
+            backToCategoryTree();
+        else {
+            m_state.views.returnPane = Pane::EmployerTree;
+            // The list of groups stays in the site tree for the way back.
+            m_panes.tvTreeview->hide();
+            m_loader.loadjobsfolders();
+        }
+        return true;
+    }
+    if (tree == m_panes.TreeView3 && m_state.siteViews.employerState == u"2" &&
+        tree->isFirstNodeSelected()) {
+        backToEmployerList();
+        return true;
+    }
+    return false;
+}
+
+void SiteViewsController::openSelected(KeyedTree* tree)
+{
+    QTreeWidgetItem* node = tree->selectedNode();
+    const QString key = KeyedTree::keyOf(node);
+    m_state.siteViews.selectedKey = key;
+    m_state.siteViews.recordKey = key.mid(1);
+    if (changeLevel(tree, key))
+        return;
+    if (key.startsWith(u'A')) {
+        backToCategoryTree();
+        return;
+    }
+    if (key.startsWith(u'F'))
+        return;
+    if (tree == m_panes.tvTreeview && (key.isEmpty() || key.front() < u'/'))
+        return;
+    openSite(tree, node);
+}
+
+void SiteViewsController::openSite(KeyedTree* tree, QTreeWidgetItem* node)
+{
+    m_state.views.currentView = View::SiteTrees;
+    m_panes.layoutWindow();
+    const WaitCursor hourglass;
+    QCoreApplication::processEvents();
+    if (tree == m_panes.TreeView3)
+        KeyedTree::markOpened(node);
+    m_lookup.openSite();
+    if (tree == m_panes.tvTreeview)
+        KeyedTree::markOpened(node);
+}
+
+void SiteViewsController::keyDown(KeyedTree* tree, int key)
+{
+    if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey) &&
+        tree->isFirstNodeSelected()) {
+        if (tree == m_panes.tvTreeview)
+            m_paneSwitcher.goback();
+        else
+            backToEmployerList();
+        altState = 0;
+    }
+    if (key == KeyedTree::AltKey)
+        altState = KeyedTree::AltKey;
+}
+
+void SiteViewsController::keyUp(KeyedTree* tree, int key)
+{
+    constexpr qint16 AltReleasedOnFirstNode = 10;
+    if (key == KeyedTree::AltKey && (tree->isFirstNodeSelected() || !tree->selectedNode()))
+        altState = AltReleasedOnFirstNode;
+    if (key == KeyedTree::LeftKey && altState == AltReleasedOnFirstNode) {
+        goBackOneLevel(tree);
+        altState = 0;
+    }
+    showDescription(tree, true);
+}
+
+void SiteViewsController::goBackOneLevel(KeyedTree* tree)
+{
+    if (tree == m_panes.TreeView3) {
+        backToEmployerList();
+        return;
+    }
+    m_state.siteViews.employerState = u"0"_s;
+    m_panes.Text2->clear();
+    m_panes.sbStatusBar->showPanels();
+    tree->selectNode(tree->firstNode());
+    openSelected(tree);
+}
+
+void SiteViewsController::listClicked()
+{
+    const QTreeWidget* list = m_panes.lvListView;
+    if (list->topLevelItemCount() == 0)
+        return;
+    m_state.views.currentView = View::ResultList;
+    m_state.siteViews.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
+    m_state.lookup.fetchOnly = u"8"_s;
+    m_lookup.openSite();
+    m_description.showText(m_state.lookup.fetchedDescription);
+}
+
+void SiteViewsController::openListSelection()
+{
+    const QTreeWidget* list = m_panes.lvListView;
+    if (list->topLevelItemCount() == 0)
+        return;
+    m_state.views.currentView = View::ResultList;
+    m_state.siteViews.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
+    if (m_state.siteViews.recordKey.isEmpty())
+        return;
+    const WaitCursor hourglass;
+    QCoreApplication::processEvents();
+    m_lookup.openSite();
+}
+
+void SiteViewsController::sortList(int column)
+{
+    QTreeWidget* list = m_panes.lvListView;
+    if (list->headerItem()->text(column) != u"Site Name")
+        return;
+    // The header shows the order a click would give next: "za" while the list reads A to Z.
+    const bool ascending = m_listOrder != SortOrder::Ascending;
+    m_listOrder = ascending ? SortOrder::Ascending : SortOrder::Descending;
+    list->sortItems(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    list->headerItem()->setIcon(column,
+                                QIcon(ascending ? u":/artwork/za.png"_s : u":/artwork/az.png"_s));
+}
+
+} // namespace scentry

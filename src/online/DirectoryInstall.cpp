@@ -1,0 +1,37 @@
+#include "online/DirectoryInstall.h"
+
+#include "core/FileHelpers.h"
+
+#include <utility>
+
+namespace scentry {
+
+DirectoryInstall::DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
+                                   BuildObserver& observer)
+    : m_paths(std::move(paths))
+    , m_clock(clock)
+    , m_log(log)
+    , m_observer(observer)
+{}
+
+DirectoryInstallReport DirectoryInstall::installFirstRunArchive()
+{
+    DirectoryInstallReport report;
+    report.unzipResult = unzipFiles(m_paths.firstRunArchive(), m_paths.appFolder());
+    if (!report.unpacked())
+        return report;
+    report.build = buildFromSources().build;
+    if (report.build.succeeded)
+        writeFileAtomically(m_paths.firstRunArchive(), RetiredArchiveNote.toByteArray());
+    return report;
+}
+
+DirectoryInstallReport DirectoryInstall::buildFromSources()
+{
+    DirectoryInstallReport report;
+    report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer)
+                       .Loadhtml(m_paths.appFolder(), SourceRemoval::AfterBuild);
+    return report;
+}
+
+} // namespace scentry

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "directory/DirectoryBuilder.h"
+#include "online/UnzipFiles.h"
+
+#include <QByteArrayView>
+
+namespace scentry {
+
+class Clock;
+class ErrorLog;
+
+struct DirectoryInstallReport
+{
+    // UnzipResult::Ok also when there was nothing to unpack.
+    int unzipResult = UnzipResult::Ok;
+    // Empty (not succeeded) when unpacking failed and nothing was built.
+    BuildReport build;
+
+    bool unpacked() const { return unzipResult == UnzipResult::Ok; }
+};
+
+// Turns the directory archive into the directory: unpacks its eight source files into the
+// program folder, builds the data files from them, and retires the archive once the build has
+// succeeded. After a failure the archive stays, so the next attempt starts from it again.
+class DirectoryInstall
+{
+public:
+    // What the first-run archive becomes once its directory is built: a note well below the
+    // size that makes the program build again at its next start.
+    static constexpr QByteArrayView RetiredArchiveNote = "Needs to be here to uninstall\r\n";
+
+    DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
+                     BuildObserver& observer);
+
+    // Unpacks the first-run archive and builds; nothing is built when unpacking fails.
+    DirectoryInstallReport installFirstRunArchive();
+    // Builds from the source files already in the program folder.
+    DirectoryInstallReport buildFromSources();
+
+private:
+    AppPaths m_paths;
+    const Clock& m_clock;
+    const ErrorLog& m_log;
+    BuildObserver& m_observer;
+};
+
+} // namespace scentry

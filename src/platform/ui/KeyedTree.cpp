@@ -1,0 +1,218 @@
+#include "platform/ui/KeyedTree.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace scentry {
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole + 1;
+constexpr int PictureRole = Qt::UserRole + 2;
+const QColor OpenedText(255, 0, 0);
+const QColor OpenedBackground(128, 255, 255);
+
+} // namespace
+
+KeyedTree::KeyedTree(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformRowHeights(true);
+    setMouseTracking(true);
+    setExpandsOnDoubleClick(true);
+}
+
+void KeyedTree::beginFill(qsizetype expectedNodes)
+{
+    m_filling = true;
+    m_byKey.reserve(expectedNodes);
+    m_inOrder.reserve(static_cast<std::size_t>(expectedNodes));
+}
+
+void KeyedTree::endFill()
+{
+    m_filling = false;
+    if (!m_pendingTopLevel.isEmpty())
+        addTopLevelItems(m_pendingTopLevel);
+    m_pendingTopLevel.clear();
+    // A node can be expanded only once it is in the view.
+    for (QTreeWidgetItem* item : std::as_const(m_expandAfterFill))
+        item->setExpanded(true);
+    m_expandAfterFill.clear();
+}
+
+void KeyedTree::clearNodes()
+{
+    clear();
+    m_byKey.clear();
+    m_inOrder.clear();
+    m_pendingTopLevel.clear();
+    m_expandAfterFill.clear();
+}
+
+QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey,
+                                    const QString& text, int picture, const QIcon& icon)
+{
+    if (m_byKey.contains(key))
+        return nullptr;
+    QTreeWidgetItem* parent = nullptr;
+    if (!parentKey.isEmpty()) {
+        parent = m_byKey.value(parentKey);
+        if (!parent)
+            return nullptr;
+    }
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, text);
+    item->setIcon(0, icon);
+    item->setData(0, KeyRole, key);
+    item->setData(0, PictureRole, picture);
+    if (parent)
+        parent->addChild(item);
+    else if (m_filling)
+        m_pendingTopLevel.append(item);
+    else
+        addTopLevelItem(item);
+    m_byKey.insert(key, item);
+    m_inOrder.push_back(item);
+    return item;
+}
+
+QTreeWidgetItem* KeyedTree::nodeAt(int index) const
+{
+    if (index < 1 || index > nodeCount())
+        return nullptr;
+    return m_inOrder[static_cast<std::size_t>(index - 1)];
+}
+
+QTreeWidgetItem* KeyedTree::firstNode() const
+{
+    return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
+}
+
+bool KeyedTree::isFirstNodeSelected() const
+{
+    const QTreeWidgetItem* first = firstNode();
+    return first && selectedNode() == first;
+}
+
+QTreeWidgetItem* KeyedTree::selectedNode() const
+{
+    return currentItem();
+}
+
+QString KeyedTree::selectedKey() const
+{
+    return keyOf(selectedNode());
+}
+
+void KeyedTree::selectNode(QTreeWidgetItem* item)
+{
+    if (item)
+        setCurrentItem(item);
+}
+
+QString KeyedTree::keyOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, KeyRole).toString() : QString();
+}
+
+void KeyedTree::setKey(QTreeWidgetItem* item, const QString& key)
+{
+    item->setData(0, KeyRole, key);
+}
+
+int KeyedTree::pictureOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, PictureRole).toInt() : 0;
+}
+
+void KeyedTree::setPicture(QTreeWidgetItem* item, int picture, const QIcon& icon)
+{
+    item->setData(0, PictureRole, picture);
+    item->setIcon(0, icon);
+}
+
+void KeyedTree::styleAsRoot(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    markOpened(item);
+    if (m_filling)
+        m_expandAfterFill.append(item);
+    else
+        item->setExpanded(true);
+}
+
+void KeyedTree::markOpened(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    item->setForeground(0, OpenedText);
+    item->setBackground(0, OpenedBackground);
+}
+
+int KeyedTree::virtualKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return EnterKey;
+    case Qt::Key_Alt:
+        return AltKey;
+    case Qt::Key_Left:
+        return LeftKey;
+    default:
+        break;
+    }
+    // Letters report their capital, as virtual-key codes do.
+    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return event->key();
+    return event->key() & 0xFFFF;
+}
+
+bool KeyedTree::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && m_claimsBackGestures) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool backKey = key->key() == Qt::Key_Left || key->key() == Qt::Key_T;
+        if (key->modifiers() == Qt::AltModifier && backKey && isFirstNodeSelected()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTreeWidget::event(event);
+}
+
+void KeyedTree::keyPressEvent(QKeyEvent* event)
+{
+    const int key = virtualKey(event);
+    Q_EMIT keyDown(key);
+    if (key == EnterKey) {
+        event->accept();
+        Q_EMIT enterPressed();
+        return;
+    }
+    if (!event->text().isEmpty())
+        Q_EMIT characterTyped(event->text().front());
+    QTreeWidget::keyPressEvent(event);
+}
+
+void KeyedTree::keyReleaseEvent(QKeyEvent* event)
+{
+    Q_EMIT keyUp(virtualKey(event));
+    QTreeWidget::keyReleaseEvent(event);
+}
+
+void KeyedTree::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseMoved();
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+} // namespace scentry

@@ -1,0 +1,63 @@
+#include "platform/ui/WindowHelpers.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace scentry {
+
+namespace {
+
+void setStaysOnTop(QWidget* window, bool onTop)
+{
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool visible = window->isVisible();
+    const bool withoutActivating = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    // Changing a window flag hides the window; show it again where it was, without focus.
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible)
+        window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, withoutActivating);
+}
+
+QScreen* screenOf(const QWidget* window)
+{
+    QScreen* screen = window ? window->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void setTopmost(QWidget* window)
+{
+    setStaysOnTop(window, true);
+}
+
+void clearTopmost(QWidget* window)
+{
+    setStaysOnTop(window, false);
+}
+
+void centerInWorkArea(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!window || !screen)
+        return;
+    const QRect workArea = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(workArea.left() + (workArea.width() - size.width()) / 2,
+                 workArea.top() + (workArea.height() - size.height()) / 2);
+}
+
+QPoint desktopSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect desktop = screen->geometry();
+    return {desktop.x() + desktop.width(), desktop.y() + desktop.height()};
+}
+
+} // namespace scentry

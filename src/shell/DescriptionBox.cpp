@@ -1,0 +1,96 @@
+#include "shell/DescriptionBox.h"
+
+#include "core/AppState.h"
+#include "platform/ui/ClickableLabel.h"
+#include "platform/ui/Twips.h"
+#include "shell/MainPanes.h"
+
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+const QColor ButtonFace(0xC0, 0xC0, 0xC0);
+
+void paint(QTextEdit* box, const QColor& colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+DescriptionBox::DescriptionBox(MainPanes& panes, const AppState& state, QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_state(state)
+{
+    connect(m_panes.Picture1, &ClickableLabel::clicked, this, &DescriptionBox::toggle);
+    connect(m_panes.Picture16, &ClickableLabel::clicked, this, [this] {
+        if (m_state.views.currentView == View::HotDogs)
+            Q_EMIT saveRequested();
+    });
+}
+
+void DescriptionBox::toggle()
+{
+    m_panes.Text2->setReadOnly(m_state.views.currentView != View::HotDogs);
+    if (descSlide == Closed)
+        open();
+    else
+        close();
+}
+
+void DescriptionBox::open()
+{
+    m_panes.slideit(Open);
+    descSlide = Open;
+    m_panes.Picture1->setPixmap(m_panes.Picture21);
+    m_panes.Picture1->setToolTip(u"Close description"_s);
+    if (m_state.views.currentView != View::HotDogs)
+        return;
+    paint(m_panes.Text2, Qt::white);
+    m_panes.Text2->setFocus();
+    const Twips twips = m_panes.twips();
+    const QRect button = m_panes.Picture1->geometry();
+    m_panes.Picture16->setGeometry(button.left() + twips.toPixelsX(35),
+                                   button.height() - twips.toPixelsY(300),
+                                   button.width() - twips.toPixelsX(20), twips.toPixelsY(300));
+    m_panes.Picture16->show();
+    m_panes.Picture16->raise();
+}
+
+void DescriptionBox::close()
+{
+    paint(m_panes.Text2, ButtonFace);
+    m_panes.Picture1->setPixmap(m_panes.Picture20);
+    m_panes.Picture1->setToolTip(u"Open description"_s);
+    m_panes.Picture16->hide();
+    m_panes.slideit(Closed);
+    descSlide = Closed;
+}
+
+void DescriptionBox::closetext2()
+{
+    if (m_panes.Text2->isReadOnly())
+        return;
+    m_panes.Text2->setReadOnly(true);
+    close();
+}
+
+void DescriptionBox::clearToButtonFace()
+{
+    m_panes.Text2->clear();
+    paint(m_panes.Text2, ButtonFace);
+}
+
+void DescriptionBox::showText(const QString& text)
+{
+    m_panes.Text2->setPlainText(text);
+}
+
+} // namespace scentry

@@ -1,0 +1,333 @@
+#include "app/ButtonBar.h"
+#include "directory/RecordFile.h"
+#include "directory/ui/SiteViewsController.h"
+#include "personal/HistoryWriter.h"
+#include "platform/ui/PictureButton.h"
+#include "shell/MainMenus.h"
+#include "shell/StatusBarView.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+
+namespace scentry {
+namespace {
+
+class DirectoryViewsTest : public test::MainWindowFixture
+{
+protected:
+    void SetUp() override { open(); }
+
+    KeyedTree* siteTree() const { return panes().tvTreeview; }
+    KeyedTree* groupTree() const { return panes().TreeView3; }
+    QString description() const { return panes().Text2->toPlainText(); }
+    bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
+    static void press(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyPress(tree, key, modifiers);
+    }
+    static void release(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyRelease(tree, key, modifiers);
+    }
+    // The employers list, then the group at the index of that list.
+    void openGroup(int group)
+    {
+        openCategory(8);
+        doubleClick(siteTree(), siteTree()->nodeAt(1 + group));
+    }
+};
+
+TEST_F(DirectoryViewsTest, theCategoryTreeHoldsTheCategoriesAndThePersonalEntries)
+{
+    EXPECT_THAT(keysOf(panes().TreeView2),
+                ElementsAre(u"A1"_s, u"A8"_s, u"A10"_s, u"A11"_s, u"A12"_s, u"A13"_s, u"ac"_s,
+                            u"JB14"_s, u"A23"_s, u"cc"_s, u"B"_s, u"H"_s));
+    EXPECT_EQ(panes().TreeView2->nodeAt(1)->text(0), u"Big Dogs     "_s);
+    EXPECT_EQ(panes().TreeView2->currentItem(), panes().TreeView2->nodeAt(1));
+    EXPECT_EQ(state.startup.dataError, u"0"_s);
+}
+
+TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
+{
+    openCategory(1);
+    ASSERT_TRUE(shows(siteTree()));
+    EXPECT_FALSE(shows(panes().TreeView2));
+    EXPECT_THAT(keysOf(siteTree()),
+                ElementsAre(u"A1"_s, u"F2"_s, u"S3"_s, u"S4"_s, u"F5"_s, u"S6"_s, u"S7"_s));
+    QTreeWidgetItem* root = siteTree()->nodeAt(1);
+    EXPECT_EQ(root->text(0), u"Big Dogs"_s);
+    EXPECT_TRUE(root->font(0).bold());
+    EXPECT_EQ(root->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_EQ(root->background(0).color(), QColor(128, 255, 255));
+    EXPECT_EQ(siteTree()->nodeAt(3)->parent()->text(0), u"Boards"_s);
+    EXPECT_EQ(siteTree()->currentItem(), siteTree()->nodeAt(2));
+    EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 7 Records from: Big Dogs     "_s);
+    EXPECT_FALSE(panes().ProgressBar1->isVisible());
+    EXPECT_EQ(state.siteViews.countShown, u"1"_s);
+    EXPECT_EQ(state.views.currentView, 1);
+    EXPECT_EQ(state.views.returnPane, 0);
+}
+
+TEST_F(DirectoryViewsTest, openingTheSameCategoryAgainReadsNothing)
+{
+    openCategory(1);
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    ASSERT_TRUE(shows(panes().TreeView2));
+    QFile::remove(state.paths().dataFile(DataFileName::Entries));
+    openCategory(1);
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_EQ(siteTree()->nodeCount(), 7);
+
+    // Another category empties the site tree first.
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    openCategory(2);
+    EXPECT_EQ(siteTree()->nodeCount(), 0);
+}
+
+TEST_F(DirectoryViewsTest, aClickShowsTheDescription_NAShowsNothing)
+{
+    openCategory(1);
+    click(siteTree(), siteTree()->node(u"S3"_s));
+    EXPECT_EQ(description(), u"Technology jobs."_s);
+    EXPECT_EQ(state.siteViews.lastNodeKey, u"S3"_s);
+    EXPECT_FALSE(panes().sbStatusBar->isSimple());
+
+    click(siteTree(), siteTree()->node(u"F2"_s));
+    EXPECT_EQ(description(), u"General job boards."_s);
+    click(siteTree(), siteTree()->node(u"F5"_s));
+    EXPECT_TRUE(description().isEmpty());
+}
+
+TEST_F(DirectoryViewsTest, aDoubleClickOpensTheSiteAndMarksIt)
+{
+    openCategory(1);
+    QTreeWidgetItem* dice = siteTree()->node(u"S3"_s);
+    doubleClick(siteTree(), dice);
+    EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
+    EXPECT_EQ(dice->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_TRUE(QFile::exists(folder.file(u"history/121226/Dice.jbh"_s)));
+
+    doubleClick(siteTree(), siteTree()->node(u"F2"_s));
+    EXPECT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(shows(siteTree()));
+
+    // A local file in the directory is never opened; the lookup fails and is logged.
+    doubleClick(siteTree(), siteTree()->node(u"S7"_s));
+    EXPECT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(errorLog().contains("geturldata"));
+}
+
+TEST_F(DirectoryViewsTest, enterOpensAndTheRootLeadsBack)
+{
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->node(u"S6"_s));
+    press(siteTree(), Qt::Key_Return);
+    EXPECT_EQ(shell.opened, QStringList{u"https://www.usajobs.gov/"_s});
+
+    doubleClick(siteTree(), siteTree()->nodeAt(1));
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.views.currentView, 4);
+    EXPECT_EQ(state.views.returnPane, 4);
+}
+
+TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
+{
+    openCategory(8);
+    EXPECT_THAT(keysOf(siteTree()), ElementsAre(u"AAA"_s, u"A15"_s, u"A19"_s, u"A21"_s));
+    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+
+    doubleClick(siteTree(), siteTree()->node(u"A15"_s));
+    ASSERT_TRUE(shows(groupTree()));
+    EXPECT_FALSE(shows(siteTree()));
+    // The group's own entries, up to the next group.
+    EXPECT_THAT(keysOf(groupTree()), ElementsAre(u"F15"_s, u"S16"_s, u"F17"_s, u"S18"_s));
+    EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 4 Records "_s);
+    EXPECT_EQ(state.siteViews.employerState, u"2"_s);
+    EXPECT_EQ(state.views.returnPane, 5);
+
+    // A double-click on the group's root goes back to the list.
+    doubleClick(groupTree(), groupTree()->nodeAt(1));
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+
+    // The last group reads until the next category.
+    doubleClick(siteTree(), siteTree()->node(u"A21"_s));
+    EXPECT_THAT(keysOf(groupTree()), ElementsAre(u"F21"_s, u"S22"_s));
+
+    // The list's root goes back to the category tree.
+    doubleClick(groupTree(), groupTree()->nodeAt(1));
+    doubleClick(siteTree(), siteTree()->node(u"AAA"_s));
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.siteViews.employerState, u"0"_s);
+}
+
+TEST_F(DirectoryViewsTest, backFromAGroupShowsTheListAgain_thenTheCategoryTree)
+{
+    openGroup(1);
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_FALSE(shows(groupTree()));
+    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(state.views.currentView, 4);
+}
+
+TEST_F(DirectoryViewsTest, altGesturesOnTheFirstNodeGoBackUpALevel)
+{
+    // Alt+Left on the first node of the site tree: back to the category tree.
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+    press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+    press(siteTree(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(shows(panes().TreeView2));
+
+    // Alt+Left on another node does nothing.
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->node(u"S3"_s));
+    press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+    press(siteTree(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(shows(siteTree()));
+
+    // Alt+T on the first node of a group: back to the list of groups.
+    openGroup(2);
+    groupTree()->setCurrentItem(groupTree()->nodeAt(1));
+    press(groupTree(), Qt::Key_Alt, Qt::AltModifier);
+    press(groupTree(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(shows(siteTree()));
+    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+}
+
+TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
+{
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+    press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+    release(siteTree(), Qt::Key_Alt);
+    EXPECT_EQ(window->siteViews().altState, 10);
+    press(siteTree(), Qt::Key_Left);
+    release(siteTree(), Qt::Key_Left);
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(window->siteViews().altState, 0);
+}
+
+TEST_F(DirectoryViewsTest, theDatabasesMenuOpensFixedEntries)
+{
+    window->menus().JobHunt->trigger();
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Search Where"_s);
+    window->menus().jobsat->trigger();
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Job Employers"_s);
+    window->menus().gototop->trigger();
+    EXPECT_TRUE(shows(panes().TreeView2));
+    window->menus().recruters->trigger();
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Recruiters and Agencies"_s);
+}
+
+TEST_F(DirectoryViewsTest, labelsCannotBeEdited)
+{
+    openCategory(1);
+    QTreeWidgetItem* dice = siteTree()->node(u"S3"_s);
+    siteTree()->setCurrentItem(dice);
+    press(siteTree(), Qt::Key_F2);
+    EXPECT_EQ(siteTree()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(siteTree()->isPersistentEditorOpen(dice));
+}
+
+class ResultListTest : public DirectoryViewsTest
+{
+protected:
+    // Rows as the search makes them: key "s" and the site's detail position.
+    void fill()
+    {
+        FixedRecordReader<SearchRecord> search(state.paths().dataFile(DataFileName::Search));
+        for (qint64 n = 1; n <= search.recordCount(); ++n) {
+            const SearchRecord record = search.read(n);
+            auto* row = new QTreeWidgetItem(list(), {record.name});
+            KeyedTree::setKey(row, u"s"_s + QString::number(record.position));
+        }
+        panes().TreeView2->hide();
+        list()->show();
+        state.views.currentView = 2;
+        panes().layoutWindow();
+    }
+    QTreeWidget* list() const { return panes().lvListView; }
+    QTreeWidgetItem* row(const QString& name) const
+    {
+        return list()->findItems(name, Qt::MatchExactly).value(0);
+    }
+};
+
+TEST_F(ResultListTest, aClickShowsTheDescription_aDoubleClickOpens)
+{
+    fill();
+    click(list(), row(u"Dice"_s));
+    EXPECT_EQ(description(), u"Technology jobs."_s);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_EQ(state.lookup.fetchOnly, u"0"_s);
+
+    doubleClick(list(), row(u"Jobs offered"_s));
+    EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
+    list()->setCurrentItem(row(u"USAJOBS"_s));
+    QTest::keyPress(list(), Qt::Key_Return);
+    EXPECT_EQ(shell.opened.size(), 2);
+}
+
+TEST_F(ResultListTest, enterInAnEmptyListIsLeftAlone)
+{
+    list()->show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(list(), &enter);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(errorLog().isEmpty());
+}
+
+TEST_F(ResultListTest, theSiteNameHeaderSortsBothWays)
+{
+    fill();
+    const auto names = [this] {
+        QStringList shown;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            shown.append(list()->topLevelItem(i)->text(0));
+        return shown;
+    };
+    QHeaderView* header = list()->header();
+    const QPoint siteName(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, siteName);
+    EXPECT_EQ(names(), (QStringList{u"Dice"_s, u"Jobs offered"_s, u"Mail the pack"_s,
+                                    u"Not a site"_s, u"USAJOBS"_s}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, siteName);
+    EXPECT_EQ(names().front(), u"USAJOBS"_s);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, siteName);
+    EXPECT_EQ(names().front(), u"Dice"_s);
+
+    // The description header sorts nothing.
+    const QPoint descriptionHeader(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, descriptionHeader);
+    EXPECT_EQ(names().front(), u"Dice"_s);
+}
+
+TEST_F(DirectoryViewsTest, aMissingCategoryFileLeavesTheTreeEmpty)
+{
+    delete window;
+    QFile::remove(state.paths().dataFile(DataFileName::Categories));
+    state.startup.loadState = 0;
+    open();
+    EXPECT_EQ(panes().TreeView2->nodeCount(), 0);
+    QTRY_COMPARE(prompts.texts().count(u"There is Data Corruption in the Database\r"
+                                       u"please use the update under help"_s),
+                 1);
+}
+
+} // namespace
+} // namespace scentry
