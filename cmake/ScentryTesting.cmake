@@ -15,8 +15,11 @@ function(scentry_add_test name)
     scentry_target_defaults(${name})
     target_compile_definitions(${name} PRIVATE SCENTRY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h")
+    # Parameterised cases keep the names their suites give them: printed values could hold
+    # addresses that change from run to run.
     gtest_discover_tests(${name}
         TEST_PREFIX "${name}."
+        NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

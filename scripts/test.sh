@@ -14,3 +14,6 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-tests
 ctest --output-on-failure -j "$(nproc)" --timeout 600
+
+cd ..
+bash scripts/tidy.sh build-tests

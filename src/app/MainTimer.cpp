@@ -4,9 +4,7 @@
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
-#include "platform/ui/BannerView.h"
 #include "platform/ui/Twips.h"
-#include "shell/MainPanes.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -25,11 +23,11 @@ constexpr double BelowDesktopAllowance = 300;
 
 } // namespace
 
-MainTimer::MainTimer(QWidget& window, MainPanes& panes, ButtonBar& buttons,
+MainTimer::MainTimer(QWidget& window, const QWidget& banner, ButtonBar& buttons,
                      const Services& services, QObject* parent)
     : QObject(parent)
     , m_window(window)
-    , m_panes(panes)
+    , m_banner(banner)
     , m_buttons(buttons)
     , m_services(services)
     , m_timer(new QTimer(this))
@@ -102,8 +100,8 @@ void MainTimer::keepOnScreen()
 {
     if (!rotationOn() || m_window.isMinimized() || m_window.isMaximized())
         return;
-    const Twips twips = m_panes.twips();
-    const int bannerWidth = m_panes.WebsterPro1->width();
+    const Twips twips = Twips::forScreen(m_window.screen());
+    const int bannerWidth = m_banner.width();
     if (bannerWidth > m_window.width())
         m_window.resize(bannerWidth + twips.toPixelsX(BannerMargin), m_window.height());
     const double bottom = twips.fromPixelsY(m_window.y() + m_window.frameGeometry().height());

@@ -12,7 +12,6 @@ class QWidget;
 namespace scentry {
 
 class ButtonBar;
-class MainPanes;
 
 // The main window's one-second timer: it takes hover pictures back when the mouse left across
 // the window's top or left edge, closes the splash and fetches the hover pictures on its second
@@ -25,8 +24,9 @@ public:
     static constexpr int Interval = 1000;
     static constexpr qint16 RotationTicks = 120;
 
-    MainTimer(QWidget& window, MainPanes& panes, ButtonBar& buttons, const Services& services,
-              QObject* parent = nullptr);
+    // The banner is watched so that the window stays wide enough for it.
+    MainTimer(QWidget& window, const QWidget& banner, ButtonBar& buttons,
+              const Services& services, QObject* parent = nullptr);
 
     QTimer& Timer2() const { return *m_timer; }
     void start();
@@ -55,7 +55,7 @@ private:
     void keepOnScreen();
 
     QWidget& m_window;
-    MainPanes& m_panes;
+    const QWidget& m_banner;
     ButtonBar& m_buttons;
     Services m_services;
     QTimer* m_timer;

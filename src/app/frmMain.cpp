@@ -11,10 +11,8 @@
 #include "core/WindowPlacement.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
-#include "directory/SiteLookup.h"
-#include "directory/ui/CategoryTreeController.h"
 #include "directory/ui/DirectoryLoader.h"
-#include "directory/ui/SiteViewsController.h"
+#include "directory/ui/DirectoryViews.h"
 #include "platform/Prompts.h"
 #include "platform/ui/BannerView.h"
 #include "platform/ui/KeyedTree.h"
@@ -77,18 +75,14 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     setCentralWidget(m_panes);
     m_description = new DescriptionBox(*m_panes, state, this);
     m_paneSwitcher = new PaneSwitcher(*m_panes, state, *m_description, this);
-    m_loader = new DirectoryLoader(*m_panes, state, this);
     BannerView* banner = m_panes->WebsterPro1;
-    m_lookup = std::make_unique<SiteLookup>(
-        state, m_services.log, m_services.shell,
+    m_directory = new DirectoryViews(
+        *m_panes, m_services, *m_paneSwitcher, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)),
-        [banner](const QString& address) { return banner->titleFor(address); });
-    m_categoryTree = new CategoryTreeController(*m_panes, state, *m_loader, *m_paneSwitcher, this);
-    m_siteViews = new SiteViewsController(*m_panes, state, *m_loader, *m_paneSwitcher,
-                                          *m_description, *m_lookup, this);
-    m_buttons =
-        new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description, *m_siteViews, this);
-    m_timer = new MainTimer(*this, *m_panes, *m_buttons, m_services, this);
+        [banner](const QString& address) { return banner->titleFor(address); }, this);
+    m_buttons = new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description,
+                              m_directory->siteViews(), this);
+    m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
 }
 
 void frmMain::connectControllers()
@@ -104,7 +98,7 @@ void frmMain::connectMenus()
 {
     connect(m_menus->mnuFileClose, &QAction::triggered, this, &QWidget::close);
     connect(m_menus->gototop, &QAction::triggered, m_paneSwitcher, &PaneSwitcher::gototop);
-    m_categoryTree->connectMenus(*m_menus);
+    m_directory->connectMenus(*m_menus);
     const QMenu* menus[] = {m_menus->mnuFile, m_menus->mnuTools, m_menus->mnuHelp};
     for (int i = 0; i < 3; ++i) {
         connect(menus[i], &QMenu::aboutToShow, this, [this, i] {
@@ -146,7 +140,7 @@ void frmMain::load()
         setdesktop();
         getregistery();
         filesetups();
-        m_loader->loadcats();
+        m_directory->loader().loadcats();
         m_buttons->setupbuttons(this);
         setvaribles();
         m_upgradeLeftBehind = QFile::exists(m_services.state.paths().upgradeProgram());

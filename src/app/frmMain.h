@@ -6,22 +6,17 @@
 
 #include <QMainWindow>
 
-#include <memory>
-
 class QNetworkAccessManager;
 
 namespace scentry {
 
 class ButtonBar;
-class CategoryTreeController;
 class DescriptionBox;
-class DirectoryLoader;
+class DirectoryViews;
 class MainMenus;
 class MainPanes;
 class MainTimer;
 class PaneSwitcher;
-class SiteLookup;
-class SiteViewsController;
 class Twips;
 
 // The main window: a composition of the panes and the controllers of each subsystem. It runs
@@ -44,8 +39,7 @@ public:
     MainPanes& panes() const { return *m_panes; }
     ButtonBar& buttons() const { return *m_buttons; }
     MainTimer& timer() const { return *m_timer; }
-    CategoryTreeController& categoryTree() const { return *m_categoryTree; }
-    SiteViewsController& siteViews() const { return *m_siteViews; }
+    DirectoryViews& directory() const { return *m_directory; }
     DescriptionBox& description() const { return *m_description; }
     PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
     const SearchTable& searchTable() const { return m_searchTable; }
@@ -84,10 +78,7 @@ private:
     MainPanes* m_panes = nullptr;
     DescriptionBox* m_description = nullptr;
     PaneSwitcher* m_paneSwitcher = nullptr;
-    DirectoryLoader* m_loader = nullptr;
-    std::unique_ptr<SiteLookup> m_lookup;
-    CategoryTreeController* m_categoryTree = nullptr;
-    SiteViewsController* m_siteViews = nullptr;
+    DirectoryViews* m_directory = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;

@@ -4,7 +4,7 @@ namespace scentry {
 
 namespace {
 
-constexpr qsizetype FlushSize = 256 * 1024;
+constexpr qsizetype FlushSize = qsizetype{256} * 1024;
 
 } // namespace
 

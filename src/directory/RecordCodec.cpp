@@ -81,7 +81,7 @@ public:
     }
     QString text(int width)
     {
-        const QString value = fixedFieldText(QByteArrayView(m_bytes.data() + m_offset, width));
+        QString value = fixedFieldText(QByteArrayView(m_bytes.data() + m_offset, width));
         m_offset += width;
         return value;
     }

@@ -3,14 +3,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-namespace scentry {
-
 // The disguise of the bookmark source files: in a line holding "http://" (any letter case), the
 // ten characters after the first "http://" are stored with their code raised by three (within
 // the byte) and followed by a filler "~". With fewer than ten characters after it, all of them
 // are raised and no filler is written. The packing tool disguises, the builder restores; the
 // constants bind both.
-namespace SourceDisguise {
+namespace scentry::SourceDisguise {
 
 inline constexpr int Shift = 3;
 inline constexpr int Count = 10;
@@ -22,6 +20,4 @@ QByteArray restore(QByteArrayView line);
 // holding the restored copy.
 QByteArrayView restore(QByteArrayView line, QByteArray& scratch);
 
-} // namespace SourceDisguise
-
-} // namespace scentry
+} // namespace scentry::SourceDisguise

@@ -4,12 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace scentry {
-
 // The line kinds of the bookmark source files, one element per line, nesting shown by leading
 // tabs. Lines are Windows-1252 bytes (one byte a character); tokens are matched with exact case.
 // A malformed line gives a shortened or empty name or address, never a failure.
-namespace SourceLines {
+namespace scentry::SourceLines {
 
 bool isHeading(QByteArrayView line);
 // The text between "<H1>" and the five-character closing tag.
@@ -39,6 +37,4 @@ QString description(QByteArrayView line);
 // The line without its trailing blanks and without anything from a NUL on.
 QByteArrayView cleaned(QByteArrayView line);
 
-} // namespace SourceLines
-
-} // namespace scentry
+} // namespace scentry::SourceLines

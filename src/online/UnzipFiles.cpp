@@ -149,7 +149,7 @@ private:
     // Copies at most the declared size: a member whose data runs longer is damaged.
     static int copy(zip_file_t* stream, QSaveFile& file, qint64 declaredSize)
     {
-        std::vector<char> buffer(64 * 1024);
+        std::vector<char> buffer(std::size_t{64} * 1024);
         qint64 written = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(stream, buffer.data(), buffer.size());

@@ -23,7 +23,7 @@ struct UnzipLimits
     qint64 maxTotalBytes = qint64(2) * 1024 * 1024 * 1024;
     qint64 maxMembers = 10000;
     // The ratio of unpacked to packed size is checked only for members above this size.
-    qint64 ratioCheckFrom = 1024 * 1024;
+    qint64 ratioCheckFrom = qint64{1024} * 1024;
     qint64 maxRatio = 1000;
 };
 

@@ -37,7 +37,7 @@ class BoundedDownload final : public QObject
 {
 public:
     // Keeps a hostile server from exhausting memory; local files are held to it as well.
-    static constexpr qint64 MaxBytes = 2 * 1024 * 1024;
+    static constexpr qint64 MaxBytes = qint64{2} * 1024 * 1024;
 
     using Done = std::function<void(BoundedDownload* finished, const Fetched& fetched)>;
 

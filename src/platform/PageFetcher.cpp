@@ -20,7 +20,7 @@ namespace scentry {
 namespace {
 
 // Bounds that keep a hostile server from exhausting memory.
-constexpr qsizetype MaxCachedBytes = 16 * 1024 * 1024;
+constexpr qsizetype MaxCachedBytes = qsizetype{16} * 1024 * 1024;
 constexpr qsizetype MaxTitleLength = 512;
 
 QByteArray charsetOf(const QByteArray& contentType)

@@ -23,14 +23,12 @@ namespace scentry {
 namespace {
 
 constexpr double DescriptionButtonWidth = 295;
-constexpr double DescriptionButtonHeight = 300;
-constexpr double ToolbarStripHeight = 450;
 constexpr double FirstColumnWidth = 3700;
 const QColor ButtonFace(0xC0, 0xC0, 0xC0);
 
 QPixmap artwork(const QString& name)
 {
-    return QPixmap(u":/artwork/"_s + name + u".png"_s);
+    return {u":/artwork/"_s + name + u".png"_s};
 }
 
 } // namespace

@@ -14,6 +14,11 @@ struct AddressCase
     QString stored;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* os)
+{
+    *os << '"' << c.address.toStdString() << "\" stored as \"" << c.stored.toStdString() << '"';
+}
+
 class StoredAddressTest : public testing::TestWithParam<AddressCase>
 {};
 

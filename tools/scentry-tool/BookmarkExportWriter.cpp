@@ -29,7 +29,7 @@ public:
 private:
     void list(const std::vector<BookmarkNode>& items, int level)
     {
-        const QString indent(level * 4, u' ');
+        const QString indent(qsizetype{level} * 4, u' ');
         m_text += indent + u"<DL><p>\n"_s;
         for (const BookmarkNode& item : items)
             entry(item, level + 1);
@@ -38,7 +38,7 @@ private:
 
     void entry(const BookmarkNode& item, int level)
     {
-        const QString indent(level * 4, u' ');
+        const QString indent(qsizetype{level} * 4, u' ');
         if (item.kind == BookmarkNode::Kind::Folder) {
             m_text +=
                 indent + u"<DT><H3"_s + AddDate + u">"_s + item.name.toHtmlEscaped() + u"</H3>\n"_s;
@@ -54,7 +54,8 @@ private:
     void description(const QString& text, int level)
     {
         if (!text.isEmpty())
-            m_text += QString(level * 4, u' ') + u"<DD>"_s + text.toHtmlEscaped() + u'\n';
+            m_text +=
+                QString(qsizetype{level} * 4, u' ') + u"<DD>"_s + text.toHtmlEscaped() + u'\n';
     }
 
     QString m_text;

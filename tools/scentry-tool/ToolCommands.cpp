@@ -173,7 +173,7 @@ int generate(const QStringList& arguments, const Streams& io)
     const int sites = arguments[0].toInt(&isNumber);
     if (!isNumber || sites < 1 || sites > MaxGeneratedSites)
         return usageError(io, u"the number of sites must be 1 to %1"_s.arg(MaxGeneratedSites));
-    const QString folder = arguments[1];
+    const QString& folder = arguments[1];
     if (!QDir().mkpath(folder)) {
         io.err << "scentry-tool: cannot create " << folder << "\n";
         return Failed;
@@ -221,7 +221,7 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const Streams io{out, err};
     if (arguments.isEmpty())
         return usageError(io, u"no command given"_s);
-    const QString command = arguments.front();
+    const QString& command = arguments.front();
     const QStringList rest = arguments.mid(1);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         out << toolUsage();

@@ -16,7 +16,7 @@ QUrl urlFor(const QString& address)
     // A plain local path (the help document) is a file, not a relative address.
     if (QFileInfo(address).isAbsolute())
         return QUrl::fromLocalFile(address);
-    return QUrl(address, QUrl::TolerantMode);
+    return {address, QUrl::TolerantMode};
 }
 
 } // namespace

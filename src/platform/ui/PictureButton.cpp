@@ -18,7 +18,7 @@ namespace scentry {
 namespace {
 
 // Button pictures are small; the limits only keep a damaged or wrong file from eating memory.
-constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
+constexpr qint64 MaxPictureBytes = qint64{8} * 1024 * 1024;
 constexpr int MaxPictureSide = 4096;
 constexpr QRgb PressedShade = qRgba(0, 0, 0, 56);
 
@@ -163,7 +163,7 @@ QRect PictureButton::pictureRect() const
     const QImage frame = currentFrame();
     if (frame.isNull() || width() <= 0 || height() <= 0)
         return {};
-    return QRect(QPoint(0, 0), frame.size().scaled(size(), Qt::KeepAspectRatio));
+    return {QPoint(0, 0), frame.size().scaled(size(), Qt::KeepAspectRatio)};
 }
 
 int PictureButton::hitTest(int x, int y) const

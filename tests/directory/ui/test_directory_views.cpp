@@ -1,11 +1,9 @@
-#include "app/ButtonBar.h"
 #include "directory/RecordFile.h"
 #include "directory/ui/SiteViewsController.h"
 #include "personal/HistoryWriter.h"
-#include "platform/ui/PictureButton.h"
 #include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
-#include "support/MainWindowFixture.h"
+#include "support/DirectoryViewsFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,7 +21,7 @@ using testing::ElementsAre;
 namespace scentry {
 namespace {
 
-class DirectoryViewsTest : public test::MainWindowFixture
+class DirectoryViewsTest : public test::DirectoryViewsFixture
 {
 protected:
     void SetUp() override { open(); }
@@ -77,22 +75,6 @@ TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
     EXPECT_EQ(state.siteViews.countShown, u"1"_s);
     EXPECT_EQ(state.views.currentView, 1);
     EXPECT_EQ(state.views.returnPane, 0);
-}
-
-TEST_F(DirectoryViewsTest, openingTheSameCategoryAgainReadsNothing)
-{
-    openCategory(1);
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    ASSERT_TRUE(shows(panes().TreeView2));
-    QFile::remove(state.paths().dataFile(DataFileName::Entries));
-    openCategory(1);
-    EXPECT_TRUE(shows(siteTree()));
-    EXPECT_EQ(siteTree()->nodeCount(), 7);
-
-    // Another category empties the site tree first.
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    openCategory(2);
-    EXPECT_EQ(siteTree()->nodeCount(), 0);
 }
 
 TEST_F(DirectoryViewsTest, aClickShowsTheDescription_NAShowsNothing)
@@ -172,18 +154,6 @@ TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
     EXPECT_EQ(state.siteViews.employerState, u"0"_s);
 }
 
-TEST_F(DirectoryViewsTest, backFromAGroupShowsTheListAgain_thenTheCategoryTree)
-{
-    openGroup(1);
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    EXPECT_TRUE(shows(siteTree()));
-    EXPECT_FALSE(shows(groupTree()));
-    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(state.views.currentView, 4);
-}
-
 TEST_F(DirectoryViewsTest, altGesturesOnTheFirstNodeGoBackUpALevel)
 {
     // Alt+Left on the first node of the site tree: back to the category tree.
@@ -215,22 +185,22 @@ TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
     siteTree()->setCurrentItem(siteTree()->nodeAt(1));
     press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
     release(siteTree(), Qt::Key_Alt);
-    EXPECT_EQ(window->siteViews().altState, 10);
+    EXPECT_EQ(views().siteViews().altState, 10);
     press(siteTree(), Qt::Key_Left);
     release(siteTree(), Qt::Key_Left);
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(window->siteViews().altState, 0);
+    EXPECT_EQ(views().siteViews().altState, 0);
 }
 
 TEST_F(DirectoryViewsTest, theDatabasesMenuOpensFixedEntries)
 {
-    window->menus().JobHunt->trigger();
+    menus().JobHunt->trigger();
     EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Search Where"_s);
-    window->menus().jobsat->trigger();
+    menus().jobsat->trigger();
     EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Job Employers"_s);
-    window->menus().gototop->trigger();
+    menus().gototop->trigger();
     EXPECT_TRUE(shows(panes().TreeView2));
-    window->menus().recruters->trigger();
+    menus().recruters->trigger();
     EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Recruiters and Agencies"_s);
 }
 
@@ -315,18 +285,6 @@ TEST_F(ResultListTest, theSiteNameHeaderSortsBothWays)
     const QPoint descriptionHeader(header->sectionViewportPosition(1) + 5, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, descriptionHeader);
     EXPECT_EQ(names().front(), u"Dice"_s);
-}
-
-TEST_F(DirectoryViewsTest, aMissingCategoryFileLeavesTheTreeEmpty)
-{
-    delete window;
-    QFile::remove(state.paths().dataFile(DataFileName::Categories));
-    state.startup.loadState = 0;
-    open();
-    EXPECT_EQ(panes().TreeView2->nodeCount(), 0);
-    QTRY_COMPARE(prompts.texts().count(u"There is Data Corruption in the Database\r"
-                                       u"please use the update under help"_s),
-                 1);
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header from a layer it may not use.
+
+Layers, lowest first: platform (its ui/ part holds the widgets), core, the subsystems' logic,
+the shell, the subsystems' ui/ folders, and app on top. A folder includes only from layers
+below it and from itself; a subsystem's logic uses only the logic of subsystems named before it
+in SUBSYSTEMS, so their libraries never form a cycle; only app includes another subsystem's ui/.
+"""
+
+import pathlib
+import re
+import sys
+
+SUBSYSTEMS = ["directory", "personal", "search", "mail", "online", "dialogs"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def layer_of(parts):
+    """The layer of a path given as its parts below src/ (or of an include path)."""
+    if not parts:
+        return None
+    top = parts[0]
+    if top == "platform":
+        return "platform/ui" if len(parts) > 2 and parts[1] == "ui" else "platform"
+    if top in SUBSYSTEMS:
+        return top + "/ui" if len(parts) > 2 and parts[1] == "ui" else top
+    if top in ("core", "shell", "app"):
+        return top
+    return None
+
+
+def allowed(source, target):
+    if source == target or source == "app":
+        return True
+    if source == "platform":
+        return False
+    if source == "platform/ui":
+        return target == "platform"
+    if source == "core":
+        return target == "platform"
+    if source in SUBSYSTEMS:
+        return target in ("platform", "core") or (
+            target in SUBSYSTEMS and SUBSYSTEMS.index(target) < SUBSYSTEMS.index(source))
+    if source == "shell":
+        return target in ("platform", "platform/ui", "core")
+    if source.endswith("/ui"):
+        return target in ("platform", "platform/ui", "core", "shell") or target in SUBSYSTEMS
+    if source == "tools":
+        return target in ("platform", "core") or target in SUBSYSTEMS
+    return True
+
+
+def check(root):
+    problems = []
+    sources = [(path, layer_of(path.relative_to(root / "src").parts))
+               for path in sorted((root / "src").rglob("*")) if path.suffix in (".h", ".cpp")]
+    sources += [(path, "tools") for path in sorted((root / "tools").rglob("*"))
+                if path.suffix in (".h", ".cpp")]
+    for path, source in sources:
+        if source is None:
+            problems.append(f"{path.relative_to(root)}: a folder outside the layers")
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match or "/" not in match.group(1):
+                continue
+            target = layer_of(pathlib.PurePosixPath(match.group(1)).parts)
+            if target is not None and not allowed(source, target):
+                problems.append(f"{path.relative_to(root)}:{number}: {source} may not include "
+                                f"{match.group(1)} ({target})")
+    return problems
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    problems = check(root)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} include(s) across the layers")
+        return 1
+    print("Every include keeps to the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
