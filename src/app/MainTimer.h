@@ -25,8 +25,8 @@ public:
     static constexpr qint16 RotationTicks = 120;
 
     // The banner is watched so that the window stays wide enough for it.
-    MainTimer(QWidget& window, const QWidget& banner, ButtonBar& buttons,
-              const Services& services, QObject* parent = nullptr);
+    MainTimer(QWidget& window, const QWidget& banner, ButtonBar& buttons, const Services& services,
+              QObject* parent = nullptr);
 
     QTimer& Timer2() const { return *m_timer; }
     void start();
