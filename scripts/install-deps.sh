@@ -7,10 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins
   libgl-dev libglx-dev libvulkan-dev
-  libcurl4-openssl-dev libzip-dev libgumbo-dev
+  libcurl4-openssl-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3-pyftpdlib python3-aiosmtpd
-  xvfb xauth xdotool imagemagick fonts-dejavu-core time
+  xvfb xauth xdotool imagemagick fonts-dejavu-core time strace
 )
 
 missing=()

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -104,10 +106,15 @@ void MainTimer::keepOnScreen()
     const int bannerWidth = m_banner.width();
     if (bannerWidth > m_window.width())
         m_window.resize(bannerWidth + twips.toPixelsX(BannerMargin), m_window.height());
-    const double bottom = twips.fromPixelsY(m_window.y() + m_window.frameGeometry().height());
+    const int height = m_window.frameGeometry().height();
+    const double bottom = twips.fromPixelsY(m_window.y() + height);
+    int top = m_window.y();
     if (desktopBottomTwips > 0 && bottom > desktopBottomTwips + BelowDesktopAllowance)
-        m_window.move(m_window.x(),
-                      twips.toPixelsY(desktopBottomTwips) - m_window.frameGeometry().height());
+        top = twips.toPixelsY(desktopBottomTwips) - height;
+    // The title bar stays reachable: a window taller than the screen keeps its top on screen.
+    top = std::max(top, twips.toPixelsY(desktopTopTwips));
+    if (top != m_window.y())
+        m_window.move(m_window.x(), top);
 }
 
 } // namespace scentry

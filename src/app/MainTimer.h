@@ -33,7 +33,8 @@ public:
     void stop();
     void tick();
 
-    // The bottom of the desktop measured at start, in twips.
+    // The top and bottom of the desktop measured at start, in twips.
+    double desktopTopTwips = 0;
     double desktopBottomTwips = 0;
 
     // Whether the banner rotates. Until the banner says so, the "adson" setting decides.

@@ -4,8 +4,9 @@
 #include "app/frmSplash.h"
 #include "core/FileHelpers.h"
 #include "core/StartupDecision.h"
+#include "directory/DirectoryBuilder.h"
 #include "directory/ui/builddata.h"
-#include "platform/ui/DesktopShell.h"
+#include "platform/DesktopShell.h"
 #include "platform/ui/DialogPrompts.h"
 
 namespace scentry {
@@ -50,6 +51,7 @@ ScentryApplication::~ScentryApplication()
 
 void ScentryApplication::start()
 {
+    completeInterruptedBuild(m_state.paths(), m_log);
     if (chooseStartWindow(m_state.paths()) == StartWindow::Builder)
         openBuilder();
     else

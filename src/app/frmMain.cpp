@@ -14,6 +14,7 @@
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
 #include "platform/Prompts.h"
+#include "platform/Shell.h"
 #include "platform/ui/BannerView.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/Twips.h"
@@ -87,11 +88,18 @@ void frmMain::createControllers(QNetworkAccessManager& network)
 
 void frmMain::connectControllers()
 {
+    connect(&m_services.shell, &Shell::openFailed, this, &frmMain::reportFailedOpen);
     connect(m_timer, &MainTimer::splashDue, this, &frmMain::closeSplash);
     connect(m_panes, &MainPanes::mouseMoved, this, [this] {
         if (m_services.state.buttons.hoverActive == 1)
             m_buttons->checkbuttons();
     });
+}
+
+void frmMain::reportFailedOpen(const QString& address)
+{
+    m_services.log.logError(u"geturldata", u"No program opened "_s + address, 0);
+    m_services.prompts.message(u"No program on this computer could open\r"_s + address);
 }
 
 void frmMain::connectMenus()
@@ -163,6 +171,7 @@ void frmMain::setdesktop()
     const Twips twips = Twips::forScreen(screen());
     const QPoint desktop = desktopSize();
     m_desktopRightTwips = twips.fromPixelsX(desktop.x());
+    m_timer->desktopTopTwips = twips.fromPixelsY(desktopTop());
     m_timer->desktopBottomTwips = twips.fromPixelsY(desktop.y());
     restorePlacement(twips);
 }
@@ -328,8 +337,7 @@ void frmMain::unload()
     // Closing one window may close or delete another, so each is held by a guarded pointer.
     QList<QPointer<QWidget>> companions;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() &&
-            CompanionWindows.contains(window->objectName()))
+        if (window != this && CompanionWindows.contains(window->objectName()))
             companions.append(window);
     }
     for (const QPointer<QWidget>& window : std::as_const(companions)) {

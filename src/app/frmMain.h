@@ -56,6 +56,8 @@ private:
     void createControllers(QNetworkAccessManager& network);
     // Where the controllers' signals meet: each feature adds its connections here.
     void connectControllers();
+    // The shell's opener could not open an address: the user is told, the failure logged.
+    void reportFailedOpen(const QString& address);
     void connectMenus();
     void attachMenuBitmaps(int menu);
 

@@ -8,6 +8,18 @@
 
 namespace scentry {
 
+namespace {
+
+// A record is two lines: a description read from a damaged file could otherwise add lines.
+QString oneLine(QStringView text)
+{
+    QString line = text.toString();
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    return line;
+}
+
+} // namespace
+
 ErrorLog::ErrorLog(QString filePath, const Clock& clock)
     : m_filePath(std::move(filePath))
     , m_clock(clock)
@@ -26,7 +38,7 @@ int ErrorLog::logError(QStringView tag, QStringView description, qint32 number) 
             return 0;
         QByteArray record = toCp1252(generalDateText(m_clock.now()));
         record += "\r\n";
-        record += toCp1252(recordLine(tag, description, number));
+        record += toCp1252(recordLine(oneLine(tag), oneLine(description), number));
         record += "\r\n";
         file.write(record);
     } catch (...) {

@@ -1,10 +1,25 @@
 #include "core/FileHelpers.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
 namespace scentry {
+
+namespace {
+
+std::filesystem::path nativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
 
 QString shortPath(const QString& path)
 {
@@ -13,6 +28,14 @@ QString shortPath(const QString& path)
 
 void KillTempDir(const QString& DelFolder)
 {
+    QString folderPath = DelFolder;
+    while (folderPath.size() > 1 && folderPath.endsWith(QLatin1Char('/')))
+        folderPath.chop(1);
+    // Emptying through a link would empty what it points to.
+    if (QFileInfo(folderPath).isSymLink()) {
+        QFile::remove(folderPath);
+        return;
+    }
     const QDir folder(DelFolder);
     const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
     const QFileInfoList entries = folder.entryInfoList(everything);
@@ -38,6 +61,26 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents)
         return false;
     }
     return file.commit();
+}
+
+bool replaceFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(nativePath(from), nativePath(to), error);
+    return !error;
+}
+
+bool flushToDisk(const QString& path)
+{
+    const FileDescriptor file(path);
+    return file.isOpen() && ::fsync(file.get()) == 0;
+}
+
+bool pathExists(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(nativePath(path), error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 qint64 fileSize(const QString& path)

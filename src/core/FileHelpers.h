@@ -10,12 +10,21 @@ QString shortPath(const QString& path);
 
 // Empties a folder tree: every file, then every sub-folder after emptying it. What cannot be
 // removed stays and the rest goes on. The folder itself is left to the caller. Symbolic links are
-// removed as links, never followed.
+// removed as links, never followed; a link given as the folder is removed itself.
 void KillTempDir(const QString& DelFolder);
 
 // Replaces a file's contents through a temporary file and a rename, so a crash never leaves it
 // half written. Returns false when the file could not be written; the old one then stays.
 bool writeFileAtomically(const QString& path, const QByteArray& contents);
+
+// Renames a file over another in one step; false when it could not, and both then stay.
+bool replaceFile(const QString& from, const QString& to);
+
+// Writes what the system still holds of a file, or of a folder's list of entries, to the disk.
+bool flushToDisk(const QString& path);
+
+// Whether anything, a dangling link included, has this path.
+bool pathExists(const QString& path);
 
 // A file's size in bytes, or -1 when it does not exist.
 qint64 fileSize(const QString& path);

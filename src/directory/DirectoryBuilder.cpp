@@ -2,14 +2,14 @@
 
 #include "core/ErrorLog.h"
 #include "core/FileHelpers.h"
+#include "core/FolderReplacement.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/SourceReader.h"
 #include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <filesystem>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -23,14 +23,12 @@ constexpr QStringView BinaryDataFiles[] = {DataFileName::Details,     DataFileNa
                                            DataFileName::Employers};
 
 constexpr qint32 FileNotFound = 53;
+constexpr qint32 InputPastEndOfFile = 62;
 constexpr qint32 PathFileAccessError = 75;
 
-bool replaceFile(const QString& from, const QString& to)
+QString couldNotBuild(const QString& cause)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    return !error;
+    return u"The database could not be built: %1."_s.arg(cause);
 }
 
 } // namespace
@@ -39,6 +37,13 @@ void killdata(const AppPaths& paths)
 {
     for (const QStringView name : BinaryDataFiles)
         QFile::remove(paths.dataFile(name));
+}
+
+void completeInterruptedBuild(const AppPaths& paths, const ErrorLog& log)
+{
+    FolderReplacement replacement(paths.dataFolder(), DirectoryBuilder::directoryFileNames());
+    if (!replacement.completeInterrupted())
+        log.logError(u"loadhtml", replacement.problem(), PathFileAccessError);
 }
 
 DirectoryBuilder::DirectoryBuilder(AppPaths paths, const Clock& clock, const ErrorLog& log,
@@ -54,32 +59,35 @@ QString DirectoryBuilder::sourceFileName(int fileNumber)
     return u"j%1.cnv"_s.arg(fileNumber);
 }
 
-QString DirectoryBuilder::missingSourcesMessage(const QStringList& missing)
+QStringList DirectoryBuilder::directoryFileNames()
 {
-    if (missing.isEmpty())
-        return {};
-    return u"The database was built without %1, which could not be read."_s.arg(
-        missing.join(u", "_s));
+    QStringList names;
+    for (const QStringView name : BinaryDataFiles)
+        names.append(name.toString());
+    names.append(DataFileName::SearchCount.toString());
+    return names;
+}
+
+QString DirectoryBuilder::unusableSourcesMessage(const QStringList& unusable)
+{
+    if (unusable.size() == 1)
+        return couldNotBuild(u"%1 is missing or holds no category"_s.arg(unusable.front()));
+    return couldNotBuild(u"%1 are missing or hold no category"_s.arg(unusable.join(u", "_s)));
 }
 
 BuildReport DirectoryBuilder::Loadhtml(const QString& sourceFolder, SourceRemoval removal)
 {
     m_observer.buildStarted();
+    FolderReplacement replacement(m_paths.dataFolder(), directoryFileNames());
     BuildReport report;
-    if (!prepareStaging()) {
-        logFailure(u"Cannot create "_s + m_paths.stagingDataFolder(), PathFileAccessError);
-    } else {
-        DirectoryWriter writer(m_paths.stagingDataFolder());
-        if (writer.isOpen())
-            buildSources(sourceFolder, removal, writer, report);
-        const bool written = writer.finish(m_paths.stagingDataFolder() + u"/srchcnt.dat"_s);
-        report.counts = writer.counts();
-        report.succeeded = written && report.counts.categories > 0 && moveIntoPlace();
-        if (!report.succeeded)
-            logFailure(u"The database could not be built"_s, PathFileAccessError);
+    if (replacement.prepare())
+        report = buildInto(sourceFolder, removal, replacement);
+    else
+        report.problem = couldNotBuild(replacement.problem());
+    if (!report.succeeded) {
+        logFailure(report.problem, PathFileAccessError);
+        replacement.discard();
     }
-    KillTempDir(m_paths.stagingDataFolder() + u'/');
-    QDir().rmdir(m_paths.stagingDataFolder());
     if (report.succeeded || removal == SourceRemoval::AfterEachSource)
         removeSources(sourceFolder, removal);
     if (report.succeeded)
@@ -88,11 +96,39 @@ BuildReport DirectoryBuilder::Loadhtml(const QString& sourceFolder, SourceRemova
     return report;
 }
 
-bool DirectoryBuilder::prepareStaging() const
+BuildReport DirectoryBuilder::buildInto(const QString& sourceFolder, SourceRemoval removal,
+                                        FolderReplacement& replacement)
 {
-    // A staging folder left by an interrupted build is cleared first.
-    KillTempDir(m_paths.stagingDataFolder() + u'/');
-    return QDir().mkpath(m_paths.stagingDataFolder()) && QDir().mkpath(m_paths.dataFolder());
+    BuildReport report;
+    const QString& staging = replacement.stagingFolder();
+    DirectoryWriter writer(staging);
+    if (writer.isOpen())
+        buildSources(sourceFolder, removal, writer, report);
+    const bool written = writer.finish(staging + u'/' + DataFileName::SearchCount.toString());
+    report.counts = writer.counts();
+    if (!report.unusableSources.isEmpty()) {
+        report.problem = unusableSourcesMessage(report.unusableSources);
+        return report;
+    }
+    if (!written) {
+        report.problem = couldNotBuild(
+            u"the data files cannot be written in %1"_s.arg(QDir::toNativeSeparators(staging)));
+        return report;
+    }
+    switch (replacement.commit()) {
+    case FolderReplacement::Outcome::Replaced:
+        report.succeeded = true;
+        break;
+    case FolderReplacement::Outcome::OldKept:
+        report.problem = couldNotBuild(replacement.problem());
+        break;
+    case FolderReplacement::Outcome::CompletedLater:
+        report.problem = couldNotBuild(replacement.problem()) +
+                         u" The new directory is put in place at the next start."_s;
+        report.previousKept = false;
+        break;
+    }
+    return report;
 }
 
 void DirectoryBuilder::buildSources(const QString& sourceFolder, SourceRemoval removal,
@@ -102,32 +138,35 @@ void DirectoryBuilder::buildSources(const QString& sourceFolder, SourceRemoval r
         m_observer.sourceStarted(n);
         m_observer.keepResponsive();
         const QString name = sourceFileName(n);
-        QFile source(sourceFolder + u'/' + name);
-        if (!source.open(QIODevice::ReadOnly)) {
-            report.missingSources.append(name);
-            logFailure(u"File not found: "_s + name, FileNotFound);
-            continue;
-        }
-        SourceReader reader(source.readAll());
-        source.close();
-        if (removal == SourceRemoval::AfterEachSource)
-            QFile::remove(source.fileName());
-        reader.readInto(writer, m_observer);
+        if (!readSource(sourceFolder + u'/' + name, removal, writer))
+            report.unusableSources.append(name);
     }
 }
 
-bool DirectoryBuilder::moveIntoPlace() const
+bool DirectoryBuilder::readSource(const QString& path, SourceRemoval removal,
+                                  DirectoryWriter& writer)
 {
-    killdata(m_paths);
-    bool moved = true;
-    for (const QStringView name : BinaryDataFiles) {
-        moved = replaceFile(m_paths.stagingDataFolder() + u'/' + name.toString(),
-                            m_paths.dataFile(name)) &&
-                moved;
+    const QString name = QFileInfo(path).fileName();
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        logFailure(u"File not found: "_s + name, FileNotFound);
+        return false;
     }
-    return replaceFile(m_paths.stagingDataFolder() + u"/srchcnt.dat"_s,
-                       m_paths.searchCountFile()) &&
-           moved;
+    const QByteArray contents = source.readAll();
+    const bool read = source.error() == QFileDevice::NoError;
+    source.close();
+    if (removal == SourceRemoval::AfterEachSource)
+        QFile::remove(path);
+    if (!read) {
+        logFailure(u"Cannot read "_s + name, PathFileAccessError);
+        return false;
+    }
+    const qint32 categoriesBefore = writer.currentCategoryNumber();
+    SourceReader(contents).readInto(writer, m_observer);
+    if (writer.currentCategoryNumber() > categoriesBefore)
+        return true;
+    logFailure(u"No category in "_s + name, InputPastEndOfFile);
+    return false;
 }
 
 void DirectoryBuilder::removeSources(const QString& sourceFolder, SourceRemoval removal) const

@@ -9,6 +9,7 @@ namespace scentry {
 
 class Clock;
 class ErrorLog;
+class FolderReplacement;
 
 // What the window running a build shows of it.
 class BuildObserver
@@ -34,12 +35,20 @@ struct BuildReport
 {
     bool succeeded = false;
     DirectoryCounts counts;
-    QStringList missingSources;
+    // Sources that are missing, cannot be read, are empty or hold no category heading.
+    QStringList unusableSources;
+    // What went wrong, in words for the user; empty when the build succeeded.
+    QString problem;
+    // After a failed build: whether the previous directory is whole. It is not when the new one
+    // was being put in place file by file and that stopped; the next start completes it.
+    bool previousKept = true;
 };
 
 // Builds the directory's data files from the eight bookmark source files "j1.cnv" to "j8.cnv".
-// The new files are written into a staging folder and replace the old ones only once the build
-// has finished, so a failed or interrupted build leaves the previous directory whole.
+// The new files are written into a staging folder and replace the old ones in one step once the
+// build has finished, so a failed or interrupted build leaves the previous directory whole. Every
+// source must give at least one category, or nothing is built: a category's role comes from its
+// number, which a source gone missing would shift.
 class DirectoryBuilder
 {
 public:
@@ -51,14 +60,17 @@ public:
     BuildReport Loadhtml(const QString& sourceFolder, SourceRemoval removal);
 
     static QString sourceFileName(int fileNumber);
-    // What to tell the user about sources that could not be read; empty when none.
-    static QString missingSourcesMessage(const QStringList& missing);
+    // The files of the data folder that a build writes; the folder's other files are the user's.
+    static QStringList directoryFileNames();
+    // What to tell the user about sources that are missing or give no category.
+    static QString unusableSourcesMessage(const QStringList& unusable);
 
 private:
-    bool prepareStaging() const;
+    BuildReport buildInto(const QString& sourceFolder, SourceRemoval removal,
+                          FolderReplacement& replacement);
     void buildSources(const QString& sourceFolder, SourceRemoval removal, DirectoryWriter& writer,
                       BuildReport& report);
-    bool moveIntoPlace() const;
+    bool readSource(const QString& path, SourceRemoval removal, DirectoryWriter& writer);
     void removeSources(const QString& sourceFolder, SourceRemoval removal) const;
     void logFailure(const QString& description, qint32 number) const;
 
@@ -70,5 +82,9 @@ private:
 
 // Deletes the directory's seven binary data files.
 void killdata(const AppPaths& paths);
+
+// Puts in place a new directory whose file-by-file replacement of the old one was interrupted
+// (on file systems that cannot exchange folders); nothing to do otherwise.
+void completeInterruptedBuild(const AppPaths& paths, const ErrorLog& log);
 
 } // namespace scentry

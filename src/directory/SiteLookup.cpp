@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -64,8 +66,12 @@ SiteLookup::SiteLookup(AppState& state, const ErrorLog& log, Shell& shell,
 
 bool SiteLookup::isOpenableAddress(const QString& address)
 {
+    // Control characters (NUL bytes of a damaged record among them) never belong in an address.
+    const bool controlCharacters =
+        std::any_of(address.cbegin(), address.cend(), [](QChar c) { return c.unicode() < 0x20; });
     const qsizetype colon = address.indexOf(u':');
-    return colon > 0 && OpenableSchemes.contains(address.left(colon).toLower());
+    return !controlCharacters && colon > 0 &&
+           OpenableSchemes.contains(address.left(colon).toLower());
 }
 
 QString SiteLookup::hostPart(const QString& address)
@@ -122,8 +128,9 @@ void SiteLookup::openAddress(const QString& name, const QString& description,
         openInCompanionBrowser(address);
         return;
     }
-    m_shell.open(address);
-    m_recordVisit(name, address, description);
+    // A failed open is announced by the shell; the visit did not happen.
+    if (Shell::succeeded(m_shell.open(address)))
+        m_recordVisit(name, address, description);
 }
 
 void SiteLookup::openInCompanionBrowser(const QString& address)

@@ -34,7 +34,8 @@ public:
     QString readSiteDetail(QString& address) const;
 
     // The address schemes a directory entry may open; anything else (a local file, an unknown
-    // program) fails the lookup, as the directory comes from a download.
+    // program, an address holding control characters) fails the lookup, as the directory comes
+    // from a download.
     static bool isOpenableAddress(const QString& address);
     // The host part of an address, under which the companion browser path records a visit.
     static QString hostPart(const QString& address);

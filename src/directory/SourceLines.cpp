@@ -100,11 +100,12 @@ QString SourceLines::description(QByteArrayView line)
 
 QByteArrayView SourceLines::cleaned(QByteArrayView line)
 {
-    const qsizetype nul = line.indexOf('\0');
-    qsizetype end = nul < 0 ? line.size() : nul;
+    // Blanks go first, so blanks before a NUL stay while blanks after it go with it.
+    qsizetype end = line.size();
     while (end > 0 && line[end - 1] == ' ')
         --end;
-    return line.first(end);
+    const qsizetype nul = line.first(end).indexOf('\0');
+    return line.first(nul < 0 ? end : nul);
 }
 
 } // namespace scentry

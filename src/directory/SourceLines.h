@@ -34,7 +34,7 @@ bool isDescription(QByteArrayView line);
 // Everything after the first "<DD>".
 QString description(QByteArrayView line);
 
-// The line without its trailing blanks and without anything from a NUL on.
+// The line without its trailing blanks, then without anything from its first NUL on.
 QByteArrayView cleaned(QByteArrayView line);
 
 } // namespace scentry::SourceLines

@@ -73,8 +73,8 @@ HistoryWriter::HistoryWriter(AppPaths paths, const Clock& clock)
 
 QString HistoryWriter::recordPath(const QDate& day, const QString& name) const
 {
-    return m_paths.historyFolder() + u'/' + historyDayFolder(day) + u'/' + cleanedName(name) +
-           u".jbh"_s;
+    return m_paths.historyFolder() + u'/' + historyDayFolder(day) + u'/' +
+           recordFileName(name, u".jbh");
 }
 
 void HistoryWriter::addhistory(const QString& name, const QString& url, qint16 textLength,

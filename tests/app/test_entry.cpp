@@ -1,4 +1,5 @@
 #include "app/ScentryApplication.h"
+#include "support/FixtureDirectory.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFolder.h"
@@ -59,6 +60,28 @@ TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
     // No directory yet: the missing search count was reported during the load.
     ASSERT_FALSE(prompts.asked.isEmpty());
     EXPECT_EQ(prompts.asked.front().title, u"Scentry Alert!"_s);
+    closeAll();
+}
+
+TEST(Entry, aDirectoryReplacementThatWasInterrupted_isCompletedBeforeAnyWindowOpens)
+{
+    const test::TestFolder folder;
+    const test::FixedClock clock;
+    test::buildFixtureDirectory(folder, clock);
+    const QByteArray categories = folder.read(u"data/jobcat.dat"_s);
+    // Stopped on a file system without folder exchange, with the search count not yet moved.
+    folder.write(u"data-new/.replacing"_s, "jobsite.dat\njobdata.dat\njobsite.idx\njobsrch.idx\n"
+                                           "jobcat.dat\njobsear.dat\njobsidx.dat\nsrchcnt.dat");
+    folder.write(u"data-new/srchcnt.dat"_s, " 4\r\n");
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+
+    scentry.start();
+    EXPECT_EQ(folder.read(u"data/srchcnt.dat"_s), QByteArray(" 4\r\n"));
+    EXPECT_EQ(folder.read(u"data/jobcat.dat"_s), categories);
+    EXPECT_FALSE(QFileInfo::exists(folder.file(u"data-new"_s)));
+    EXPECT_EQ(scentry.state().startup.searchLimit, 4);
     closeAll();
 }
 

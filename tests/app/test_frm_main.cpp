@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -228,6 +229,43 @@ TEST_F(FrmMainTest, unloadClosesTheProgramsOwnWindowsOnly)
     window->close();
     EXPECT_FALSE(options.isVisible());
     EXPECT_TRUE(stranger.isVisible());
+}
+
+TEST_F(FrmMainTest, unloadClosesTheProgramsHiddenWindowsToo)
+{
+    // A window that keeps its work in its close handler, as the quick-send window does.
+    class Closing : public QWidget
+    {
+    public:
+        int closes = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++closes;
+            QWidget::closeEvent(event);
+        }
+    };
+    openMainWindow();
+    window->show();
+    Closing quickSend;
+    quickSend.setObjectName(u"winsock"_s);
+    Closing stranger;
+    stranger.setObjectName(u"frmStranger"_s);
+
+    window->close();
+    EXPECT_EQ(quickSend.closes, 1);
+    EXPECT_EQ(stranger.closes, 0);
+}
+
+TEST_F(FrmMainTest, anAddressNoProgramCouldOpenIsToldAndLogged)
+{
+    openMainWindow();
+    Q_EMIT shell.openFailed(u"http://jobs.example/"_s);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().last(),
+              u"No program on this computer could open\rhttp://jobs.example/"_s);
+    EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains("http://jobs.example/ 0 geturldata"));
 }
 
 TEST_F(FrmMainTest, aCheckBoxThatIsNotANumberIsLoggedUnderGetregistery)

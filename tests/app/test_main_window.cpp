@@ -290,6 +290,15 @@ TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
     window->timer().tick();
     EXPECT_EQ(window->width(), panes().WebsterPro1->width() + panes().twips().toPixelsX(150));
 
+    // The top stays on the desktop; a window taller than the screen keeps its top there too.
+    const int desktopTop = window->screen()->geometry().top();
+    window->move(window->x(), desktopTop - 500);
+    window->timer().tick();
+    EXPECT_EQ(window->frameGeometry().top(), desktopTop);
+    window->resize(window->width(), window->screen()->geometry().height() * 2);
+    window->timer().tick();
+    EXPECT_EQ(window->frameGeometry().top(), desktopTop);
+
     // With the rotation off the window is left as it is.
     state.settings.adson = u"1"_s;
     window->resize(300, window->height());

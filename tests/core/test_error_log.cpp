@@ -46,6 +46,13 @@ TEST_F(ErrorLogTest, numberIsPrintedWithItsSignPlaceAndOneTrailingBlank)
     }
 }
 
+TEST_F(ErrorLogTest, lineBreaksInsideARecordBecomeBlanks_soARecordStaysTwoLines)
+{
+    log.logError(u"geturl\ndata", u"Refused http://x.example/\r\n01/01/2000 forged\rline", 5);
+    EXPECT_EQ(logged(),
+              dateLine() + "Refused http://x.example/  01/01/2000 forged line 5 geturl data\r\n");
+}
+
 TEST_F(ErrorLogTest, failuresAreAppendedInOrder)
 {
     log.logError(u"filesetup", u"Path/File access error", 75);

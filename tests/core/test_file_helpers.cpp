@@ -41,6 +41,20 @@ TEST(KillTempDir, removesLinksWithoutFollowingThem)
     EXPECT_EQ(folder.read(u"keep/precious.txt"_s), QByteArray("user data"));
 }
 
+TEST(KillTempDir, aLinkGivenAsTheFolder_isRemovedAsALink)
+{
+    const test::TestFolder folder;
+    folder.write(u"keep/precious.txt"_s, "user data");
+    folder.write(u"keep/sub/more.txt"_s, "more");
+    ASSERT_TRUE(QFile::link(folder.file(u"keep"_s), folder.file(u"link"_s)));
+
+    KillTempDir(folder.file(u"link/"_s));
+
+    EXPECT_FALSE(pathExists(folder.file(u"link"_s)));
+    EXPECT_EQ(folder.read(u"keep/precious.txt"_s), QByteArray("user data"));
+    EXPECT_EQ(folder.read(u"keep/sub/more.txt"_s), QByteArray("more"));
+}
+
 TEST(KillTempDir, aMissingFolderIsNoFailure)
 {
     const test::TestFolder folder;

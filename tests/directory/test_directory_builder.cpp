@@ -1,17 +1,22 @@
 #include "SourceFixture.h"
 #include "core/AppPaths.h"
 #include "core/ErrorLog.h"
+#include "core/FileHelpers.h"
 #include "directory/DetailFile.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryReaders.h"
 #include "directory/RecordFile.h"
 #include "directory/StoredAddress.h"
 #include "support/FixedClock.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -241,16 +246,178 @@ TEST_F(BuilderTest, anInterruptedBuildLeavesThePreviousDirectoryWhole)
     EXPECT_FALSE(QDir(paths.stagingDataFolder()).exists());
 }
 
-TEST_F(BuilderTest, aMissingSourceIsLoggedAndReported_theBuildGoesOn)
+TEST_F(BuilderTest, theUsersOwnFilesInTheDataFolderSurviveARebuild)
 {
-    QFile::remove(folder.file(u"j3.cnv"_s));
+    ASSERT_TRUE(build().succeeded);
+    folder.write(u"data/jobmail.dat"_s, "friend@example.org");
+    folder.write(u"data/notes/today.txt"_s, "call back");
+    ASSERT_TRUE(QFile::link(u"notes/today.txt"_s, folder.file(u"data/today-link"_s)));
+    writeSources();
+    test::writeSource(folder, u"j8.cnv"_s, {u"<H1>Recruiters</H1>"_s});
+
+    const BuildReport report = build();
+    ASSERT_TRUE(report.succeeded) << report.problem.toStdString();
+    EXPECT_EQ(readCategories(paths.dataFile(DataFileName::Categories))->at(7).name,
+              u"Recruiters"_s);
+    EXPECT_EQ(folder.read(u"data/jobmail.dat"_s), QByteArray("friend@example.org"));
+    EXPECT_EQ(folder.read(u"data/notes/today.txt"_s), QByteArray("call back"));
+    EXPECT_EQ(QFileInfo(folder.file(u"data/today-link"_s)).symLinkTarget(),
+              folder.file(u"data/notes/today.txt"_s));
+    EXPECT_FALSE(pathExists(paths.stagingDataFolder()));
+}
+
+// "data" as a link to a folder elsewhere, on another file system where there is one.
+class LinkedDataTest : public BuilderTest
+{
+protected:
+    LinkedDataTest()
+    {
+        QDir().mkpath(target);
+        QFile::link(target, paths.dataFolder());
+    }
+
+    QTemporaryDir elsewhere{QFileInfo(u"/dev/shm"_s).isDir()
+                                ? u"/dev/shm/scentry-XXXXXX"_s
+                                : QDir::tempPath() + u"/scentry-XXXXXX"_s};
+    QString target = elsewhere.filePath(u"shared data"_s);
+};
+
+TEST_F(LinkedDataTest, theDirectoryIsReplacedBehindTheLink)
+{
+    ASSERT_TRUE(QFileInfo(paths.dataFolder()).isSymLink());
+    ASSERT_TRUE(build().succeeded);
+    const QByteArray first = dataFiles();
+    QFile mail(target + u"/jobmail.dat"_s);
+    ASSERT_TRUE(mail.open(QIODevice::WriteOnly));
+    mail.write("friend@example.org");
+    mail.close();
+    writeSources();
+    test::writeSource(folder, u"j8.cnv"_s, {u"<H1>Recruiters</H1>"_s});
+
+    const BuildReport report = build();
+    ASSERT_TRUE(report.succeeded) << report.problem.toStdString();
+    EXPECT_TRUE(QFileInfo(paths.dataFolder()).isSymLink());
+    EXPECT_EQ(QFileInfo(paths.dataFolder()).symLinkTarget(), target);
+    EXPECT_NE(dataFiles(), first);
+    EXPECT_EQ(readCategories(target + u"/jobcat.dat"_s)->at(7).name, u"Recruiters"_s);
+    EXPECT_EQ(folder.read(u"data/jobmail.dat"_s), QByteArray("friend@example.org"));
+    EXPECT_FALSE(pathExists(target + u"-new"_s));
+    EXPECT_FALSE(pathExists(paths.stagingDataFolder()));
+}
+
+TEST_F(LinkedDataTest, aLinkThatLeadsNowhere_failsTheBuildAndSaysSo)
+{
+    QDir(target).removeRecursively();
+    const BuildReport report = build();
+    EXPECT_FALSE(report.succeeded);
+    EXPECT_EQ(report.problem, u"The database could not be built: %1 is a link to %2, which cannot "
+                              u"be reached."_s.arg(paths.dataFolder(), target));
+    EXPECT_EQ(QFileInfo(paths.dataFolder()).symLinkTarget(), target);
+    EXPECT_FALSE(pathExists(target));
+    EXPECT_TRUE(QFile::exists(folder.file(u"j1.cnv"_s)));
+}
+
+TEST_F(LinkedDataTest,
+       whenNothingCanBeStagedBesideTheTarget_theOldDirectoryStaysAndTheMessageSaysSo)
+{
+    ASSERT_TRUE(build().succeeded);
+    const QByteArray before = dataFiles();
+    writeSources();
+    const test::ReadOnlyFolder locked(elsewhere.path());
+    if (!locked.isLocked())
+        GTEST_SKIP() << "cannot make " << elsewhere.path().toStdString() << " read-only here";
+
+    const BuildReport report = build();
+    EXPECT_FALSE(report.succeeded);
+    EXPECT_TRUE(report.previousKept);
+    EXPECT_EQ(report.problem,
+              u"The database could not be built: no new directory can be made beside %1 (%2 is a "
+              u"link to it)."_s.arg(target, paths.dataFolder()));
+    EXPECT_EQ(dataFiles(), before);
+}
+
+TEST_F(BuilderTest, anUnusableSourceFailsTheBuild_andThePreviousDirectoryStays)
+{
+    ASSERT_TRUE(build().succeeded);
+    const QByteArray before = dataFiles();
+    const QByteArray stamp = folder.read(u"update.txt"_s);
+    const struct
+    {
+        const char* what;
+        std::function<void(const test::TestFolder&)> spoil;
+        QStringList unusable;
+        QString message;
+    } cases[] = {
+        {"missing",
+         [](const test::TestFolder& f) { QFile::remove(f.file(u"j3.cnv"_s)); },
+         {u"j3.cnv"_s},
+         u"The database could not be built: j3.cnv is missing or holds no category."_s},
+        {"a folder",
+         [](const test::TestFolder& f) {
+             QFile::remove(f.file(u"j3.cnv"_s));
+             QDir().mkpath(f.file(u"j3.cnv"_s));
+         },
+         {u"j3.cnv"_s},
+         u"The database could not be built: j3.cnv is missing or holds no category."_s},
+        {"empty",
+         [](const test::TestFolder& f) { f.write(u"j3.cnv"_s, {}); },
+         {u"j3.cnv"_s},
+         u"The database could not be built: j3.cnv is missing or holds no category."_s},
+        {"without a heading",
+         [](const test::TestFolder& f) {
+             test::writeSource(f, u"j3.cnv"_s,
+                               {u"<DL><p>"_s, u"\t<DT><A HREF=\"http://a.example/\">A</A>"_s,
+                                u" <H1>Not at the start</H1>"_s, u"</DL><p>"_s});
+         },
+         {u"j3.cnv"_s},
+         u"The database could not be built: j3.cnv is missing or holds no category."_s},
+        // The employers would become the seventh category without these two.
+        {"two of them",
+         [](const test::TestFolder& f) {
+             QFile::remove(f.file(u"j3.cnv"_s));
+             f.write(u"j7.cnv"_s, "\r\n\r\n");
+         },
+         {u"j3.cnv"_s, u"j7.cnv"_s},
+         u"The database could not be built: j3.cnv, j7.cnv are missing or hold no category."_s},
+    };
+    for (const auto& c : cases) {
+        KillTempDir(folder.file(u"j3.cnv/"_s));
+        QDir().rmdir(folder.file(u"j3.cnv"_s));
+        writeSources();
+        c.spoil(folder);
+        clock.set(clock.now().addDays(1));
+        const BuildReport report = build();
+        EXPECT_FALSE(report.succeeded) << c.what;
+        EXPECT_EQ(report.unusableSources, c.unusable) << c.what;
+        EXPECT_EQ(report.problem, c.message) << c.what;
+        EXPECT_TRUE(report.previousKept) << c.what;
+        EXPECT_EQ(dataFiles(), before) << c.what;
+        EXPECT_EQ(folder.read(u"update.txt"_s), stamp) << c.what;
+        EXPECT_FALSE(QDir(paths.stagingDataFolder()).exists()) << c.what;
+        // The first-run sources stay for the next attempt.
+        EXPECT_TRUE(QFile::exists(folder.file(u"j1.cnv"_s))) << c.what;
+    }
+    const QByteArray log = folder.read(u"scerror.txt"_s);
+    EXPECT_TRUE(log.contains("File not found: j3.cnv 53 loadhtml\r\n"));
+    EXPECT_TRUE(log.contains("No category in j7.cnv 62 loadhtml\r\n"));
+    EXPECT_TRUE(log.contains("The database could not be built: j3.cnv is missing or holds no "
+                             "category. 75 loadhtml\r\n"));
+}
+
+TEST_F(BuilderTest, aSourceWithMoreThanOneHeadingGivesMoreCategories)
+{
+    test::writeSource(folder, u"j8.cnv"_s,
+                      {u"<H1>Recruiters</H1>"_s, u"<DL><p>"_s,
+                       u"\t<DT><A HREF=\"http://recruit.example\">Recruit</A>"_s, u"</DL><p>"_s,
+                       u"<H1>Agencies</H1>"_s, u"<DD>Temporary work."_s});
     const BuildReport report = build();
     ASSERT_TRUE(report.succeeded);
-    EXPECT_EQ(report.missingSources, QStringList{u"j3.cnv"_s});
-    EXPECT_EQ(report.counts.categories, 7);
-    EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains("File not found: j3.cnv 53 loadhtml\r\n"));
-    EXPECT_EQ(DirectoryBuilder::missingSourcesMessage(report.missingSources),
-              u"The database was built without j3.cnv, which could not be read."_s);
+    EXPECT_EQ(report.counts.categories, 9);
+    const auto categories = *readCategories(paths.dataFile(DataFileName::Categories));
+    ASSERT_EQ(categories.size(), 9u);
+    EXPECT_EQ(categories[6].name, u"Jobs at Employers"_s);
+    EXPECT_EQ(categories[8],
+              (CategoryRecord{9, categories[8].entryId, u"Agencies"_s, u"Temporary work."_s}));
 }
 
 TEST_F(BuilderTest, withNoSourcesAtAllThePreviousDirectoryIsKept)
@@ -261,7 +428,7 @@ TEST_F(BuilderTest, withNoSourcesAtAllThePreviousDirectoryIsKept)
     clock.set(clock.now().addDays(1));
     const BuildReport report = build();
     EXPECT_FALSE(report.succeeded);
-    EXPECT_EQ(report.missingSources.size(), 8);
+    EXPECT_EQ(report.unusableSources.size(), 8);
     EXPECT_EQ(dataFiles(), before);
     EXPECT_EQ(folder.read(u"update.txt"_s), stamp);
 }
@@ -282,13 +449,15 @@ TEST_F(BuilderTest, theUpdateRemovesEachSourceAndItsUnpackingFolder)
 
 TEST_F(BuilderTest, damagedSourcesGiveShortEntriesNeverACrash)
 {
-    QByteArray garbage;
+    QByteArray garbage = "<H1>Noise</H1>\r\n";
     for (int i = 0; i < 20000; ++i)
         garbage.append(static_cast<char>((i * 131 + 7) % 256));
     folder.write(u"j2.cnv"_s, garbage);
     folder.write(u"j3.cnv"_s, "<H1>\r\n\t<DT><A HREF=\r\n\t\t\t\t\t\t\t\t<DT><H3>\r\n<DD>");
-    folder.write(u"j4.cnv"_s, {});
-    EXPECT_TRUE(build().succeeded);
+    folder.write(u"j4.cnv"_s, "<H1>\r\n\t<DT><H3>\r\n\t<DT><A HREF=\"\r\n\t<DT><A\r\n");
+    const BuildReport report = build();
+    EXPECT_TRUE(report.succeeded);
+    EXPECT_EQ(report.counts.categories, 8);
 }
 
 } // namespace

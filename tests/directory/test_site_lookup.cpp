@@ -134,14 +134,36 @@ TEST_F(SiteLookupTest, onlyTheDirectorysOwnSchemesAreOpened)
     {
         QString address;
         bool openable;
-    } cases[] = {{u"http://x.example/"_s, true},  {u"HTTPS://x.example/"_s, true},
-                 {u"ftp://x.example/"_s, true},   {u"mailto:a@b.example"_s, true},
-                 {u"news:misc.jobs"_s, true},     {u"telnet://bbs.example"_s, true},
-                 {u"gopher://g.example"_s, true}, {u"file:///etc/passwd"_s, false},
-                 {u"/usr/bin/xterm"_s, false},    {u"javascript:alert(1)"_s, false},
-                 {u"x-unknown:thing"_s, false},   {u":nothing"_s, false}};
+    } cases[] = {{u"http://x.example/"_s, true},     {u"HTTPS://x.example/"_s, true},
+                 {u"ftp://x.example/"_s, true},      {u"mailto:a@b.example"_s, true},
+                 {u"news:misc.jobs"_s, true},        {u"telnet://bbs.example"_s, true},
+                 {u"gopher://g.example"_s, true},    {u"file:///etc/passwd"_s, false},
+                 {u"/usr/bin/xterm"_s, false},       {u"javascript:alert(1)"_s, false},
+                 {u"x-unknown:thing"_s, false},      {u":nothing"_s, false},
+                 {u"http://x.example/\0/"_s, false}, {u"http://x.example/\r\nX: y"_s, false}};
     for (const auto& c : cases)
         EXPECT_EQ(SiteLookup::isOpenableAddress(c.address), c.openable) << c.address.toStdString();
+}
+
+TEST_F(SiteLookupTest, anAddressDamagedByNulBytesIsNeitherOpenedNorRecorded)
+{
+    QByteArray details = folder.read(u"data/jobsite.dat"_s);
+    const qsizetype at = details.indexOf("dice.com/");
+    ASSERT_GE(at, 0);
+    details[at + 4] = '\0';
+    folder.write(u"data/jobsite.dat"_s, details);
+    lookUp(Dice);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(historyFiles().isEmpty());
+    EXPECT_EQ(loggedFailures(), 1);
+}
+
+TEST_F(SiteLookupTest, aShellThatCannotOpenRecordsNoVisit)
+{
+    shell.result = 2;
+    lookUp(Dice);
+    EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
+    EXPECT_TRUE(historyFiles().isEmpty());
 }
 
 TEST_F(SiteLookupTest, readSiteDetailGivesTheDescriptionAndAddress)

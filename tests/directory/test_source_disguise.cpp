@@ -70,5 +70,23 @@ TEST(SourceLines, elementsAreReadByTheirFixedPositions)
     EXPECT_EQ(SourceLines::cleaned(QByteArrayView("cut\0here", 8)), "cut");
 }
 
+TEST(SourceLines, cleaningRemovesTrailingBlanksFirst_thenCutsAtTheFirstNul)
+{
+    const struct
+    {
+        QByteArrayView line;
+        QByteArrayView cleaned;
+    } cases[] = {
+        {QByteArrayView("name\0   ", 8), "name"},
+        // the blanks before the NUL are not trailing ones when the line goes on after it
+        {QByteArrayView("name   \0x", 9), "name   "},
+        {QByteArrayView("name \0 \0  ", 11), "name "},
+        {QByteArrayView("\0name", 5), ""},
+        {"   ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SourceLines::cleaned(c.line), c.cleaned) << c.line.toByteArray().toHex().data();
+}
+
 } // namespace
 } // namespace scentry

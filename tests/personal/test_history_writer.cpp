@@ -63,9 +63,29 @@ TEST_F(HistoryTest, namesAreCleanedForTheFileSystem)
         {u".."_s, QString()},
         {u"../../etc/passwd"_s, u"etc passwd"_s},
         {QString(130, u'x'), QString(100, u'x')},
+        {u"Tab\there\r\nand"_s + QChar(0) + u"nul\x7F"_s, u"Tab here  and nul"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cleanedName(c.name), c.cleaned) << c.name.toStdString();
+}
+
+TEST_F(HistoryTest, aLongNameIsCutToAFileNameTheFileSystemTakes_andFoundAgain)
+{
+    // 100 euro signs are 300 bytes of file name.
+    const QString name(100, u'\u20AC');
+    history.addhistory(name, u"http://first.example/"_s, 0, QString());
+    history.addhistory(name, u"http://second.example/"_s, 0, QString());
+    const QStringList files = QDir(folder.file(u"history/031500"_s)).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_LE(files.front().toUtf8().size(), 255);
+    EXPECT_TRUE(files.front().endsWith(u".jbh"_s));
+    EXPECT_EQ(decodeHistoryRecord(folder.read(u"history/031500/"_s + files.front())).url,
+              u"http://first.example/"_s);
+    // A character beyond U+FFFF is never cut in half.
+    const QString wide = QString(70, u'\u20AC') + QString::fromUcs4(U"\U0001F600").repeated(15);
+    const QString fitted = recordFileName(wide, u".jbh");
+    EXPECT_LE(fitted.toUtf8().size(), 255);
+    EXPECT_TRUE(fitted.isValidUtf16());
 }
 
 TEST_F(HistoryTest, aNameMadeOnlyOfRefusedCharactersGivesAnEmptyFileName)

@@ -59,6 +59,7 @@ protected:
         m_panes->layoutWindow();
     }
 
+    QMainWindow& window() const { return *m_window; }
     MainPanes& panes() const { return *m_panes; }
     MainMenus& menus() const { return *m_menus; }
     DirectoryViews& views() const { return *m_views; }

@@ -9,6 +9,8 @@ namespace scentry::test {
 // A shell that records every address it was asked to open and answers with a set result.
 class RecordingShell final : public Shell
 {
+    Q_OBJECT
+
 public:
     int open(const QString& address) override
     {

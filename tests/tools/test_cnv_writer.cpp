@@ -128,5 +128,68 @@ TEST(CnvWriter, everyConversionIsReportedWithItsEntry)
                 HasSubstr("converted description of \"Bad <name>\""));
 }
 
+TEST(CnvWriter, charactersOutsideTheCodePage_takeTheirNearestFormAndAreReported)
+{
+    const struct
+    {
+        QString text;
+        QString written;
+        const char* change; // nullptr: nothing to report
+    } cases[] = {
+        {u"\U0001D401\U0001D428\U0001D425\U0001D41D jobs"_s, u"Bold jobs"_s, "written plainly"},
+        {u"\uFF26\uFF55\uFF4C\uFF4C\u3000width"_s, u"Full width"_s, "written plainly"},
+        {u"\uFB01nance"_s, u"finance"_s, "written plainly"},
+        {u"Ti\u1EBFng Vi\u1EC7t"_s, u"Ti\u00EAng Vi\u00EAt"_s, "accents dropped"},
+        {u"Pozna\u0144 \u0150r\u0219"_s, u"Poznan Ors"_s, "accents dropped"},
+        {u"Job\u200Bs\u2060 \u200D\uFEFFnow"_s, u"Jobs now"_s, "invisible formatting"},
+        {u"\u2764\uFE0F jobs"_s, u"? jobs"_s, "replaced by \"?\""},
+        {u"\U0001F600 jobs \U00020000"_s, u"? jobs ?"_s, "replaced by \"?\""},
+        {u"\u0416\u0443\u043A"_s, u"???"_s, "replaced by \"?\""},
+        // Decomposed letters that compose to the code page are the same text.
+        {u"Zu\u0308rich"_s, u"Z\u00FCrich"_s, nullptr},
+        // What the code page has stays as it is, compatibility forms included.
+        {u"\u00BD \u00B2 \u00B5 \u2122 \u2026"_s, u"\u00BD \u00B2 \u00B5 \u2122 \u2026"_s, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const auto& cleaned :
+             {CnvWriter::cleanName(c.text), CnvWriter::cleanDescription(c.text)}) {
+            EXPECT_EQ(cleaned.text, c.written) << c.text.toStdString();
+            if (c.change)
+                EXPECT_THAT(cleaned.changes.join(u"; "_s).toStdString(), HasSubstr(c.change))
+                    << c.text.toStdString();
+            else
+                EXPECT_TRUE(cleaned.changes.isEmpty()) << c.text.toStdString();
+        }
+    }
+}
+
+TEST(CnvWriter, foldersNestedDeeperThanTheLimit_areLeftOutAndTheirEntriesKept)
+{
+    constexpr int Depth = 50000;
+    BookmarkFile file;
+    file.heading = u"Deep"_s;
+    std::vector<BookmarkNode>* list = &file.items;
+    for (int level = 1; level <= Depth; ++level) {
+        list->push_back({BookmarkNode::Kind::Folder, u"Level %1"_s.arg(level), {}, {}, {}});
+        list = &list->back().children;
+    }
+    list->push_back({BookmarkNode::Kind::Site, u"Bottom"_s, u"news:deep"_s, {}, {}});
+    CnvWriter writer(u"deep.html"_s);
+    const QStringList lines = linesOf(writer.write(file));
+
+    const QString deepest(CnvWriter::MaxDepth, u'\t');
+    const QString lastFolder = u"Level %1"_s.arg(CnvWriter::MaxDepth - 1);
+    EXPECT_TRUE(lines.contains(deepest.chopped(1) + u"<DT><H3>"_s + lastFolder + u"</H3>"_s));
+    EXPECT_TRUE(lines.contains(deepest + u"<DT><A HREF=\"news:deep\">Bottom</A>"_s));
+    EXPECT_EQ(lines.filter(u"<DT><H3>"_s).size(), CnvWriter::MaxDepth - 1);
+    EXPECT_EQ(lines.filter(u"</DL><p>"_s).size(), CnvWriter::MaxDepth);
+    for (const QString& line : lines)
+        ASSERT_FALSE(line.startsWith(deepest + u'\t')) << line.toStdString();
+    ASSERT_EQ(writer.messages().size(), Depth - CnvWriter::MaxDepth + 1);
+    EXPECT_EQ(writer.messages().back(),
+              u"deep.html: left out folder \"Level 50000\": folders nest at most 99 deep; its "
+              u"entries are kept in \"Level 99\""_s);
+}
+
 } // namespace
 } // namespace scentry

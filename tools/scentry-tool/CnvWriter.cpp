@@ -1,10 +1,13 @@
 #include "CnvWriter.h"
 
+#include "Cp1252Fitting.h"
 #include "directory/DetailFile.h"
 #include "directory/SourceDisguise.h"
 #include "platform/Cp1252.h"
 
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -38,26 +41,13 @@ QString oneLine(const QString& text, QStringList& changes)
     return result.trimmed();
 }
 
-// Characters outside Windows-1252 lose their accents where that makes them fit, else become "?".
+// Characters outside Windows-1252 take the nearest form it has, else become "?".
 QString inCodePage(const QString& text, QStringList& changes)
 {
-    if (isCp1252Encodable(text))
-        return text;
-    QString result;
-    for (const QChar c : text) {
-        if (isCp1252Encodable(c)) {
-            result.append(c);
-            continue;
-        }
-        QString plain;
-        for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
-            if (part.category() != QChar::Mark_NonSpacing && isCp1252Encodable(part))
-                plain.append(part);
-        }
-        result.append(plain.isEmpty() ? u"?"_s : plain);
-    }
-    changes.append(u"characters outside Windows-1252 replaced"_s);
-    return result;
+    const Cp1252Fitting fitted = fitToCp1252(text);
+    changes += fitted.changes;
+    // Dropped invisible characters may leave blanks at the ends.
+    return fitted.text.trimmed();
 }
 
 QString withinLength(const QString& text, QStringList& changes)
@@ -131,18 +121,27 @@ QByteArray CnvWriter::write(const BookmarkFile& file)
     line(u"<H1>"_s + heading.text + u"</H1>"_s);
     writeDescription(file.heading, file.description, 0);
     line(u"<DL><p>"_s);
-    writeItems(file.items, 1);
+    walkBookmarks(
+        file.items, [this](const BookmarkNode& entry, int depth) { writeEntry(entry, depth); },
+        [this](const BookmarkNode&, int depth) {
+            if (depth < MaxDepth)
+                line(QString(depth, u'\t') + u"</DL><p>"_s);
+        });
     line(u"</DL><p>"_s);
     return m_bytes;
 }
 
-void CnvWriter::writeItems(const std::vector<BookmarkNode>& items, int depth)
+void CnvWriter::writeEntry(const BookmarkNode& entry, int depth)
 {
-    for (const BookmarkNode& item : items) {
-        if (item.kind == BookmarkNode::Kind::Folder)
-            writeFolder(item, depth);
-        else
-            writeSite(item, depth);
+    if (entry.kind == BookmarkNode::Kind::Site) {
+        writeSite(entry, std::min(depth, MaxDepth));
+    } else if (depth < MaxDepth) {
+        writeFolder(entry, depth);
+    } else {
+        m_messages.append(u"%1: left out folder \"%2\": folders nest at most %3 deep; its "
+                          u"entries are kept in \"%4\""_s.arg(m_sourceName, entry.name.left(80),
+                                                              QString::number(MaxDepth - 1),
+                                                              m_deepestFolder));
     }
 }
 
@@ -154,8 +153,8 @@ void CnvWriter::writeFolder(const BookmarkNode& folder, int depth)
     line(tabs + u"<DT><H3>"_s + name.text + u"</H3>"_s);
     writeDescription(folder.name, folder.description, depth);
     line(tabs + u"<DL><p>"_s);
-    writeItems(folder.children, depth + 1);
-    line(tabs + u"</DL><p>"_s);
+    if (depth == MaxDepth - 1)
+        m_deepestFolder = name.text;
 }
 
 void CnvWriter::writeSite(const BookmarkNode& site, int depth)

@@ -13,6 +13,11 @@ namespace scentry {
 class CnvWriter
 {
 public:
+    // The deepest line. Each line carries its depth in leading tabs, so the source files would
+    // grow with the square of the nesting: folders whose entries would stand deeper are left
+    // out, and their entries written into the deepest folder kept.
+    static constexpr int MaxDepth = 100;
+
     explicit CnvWriter(QString sourceName);
 
     QByteArray write(const BookmarkFile& file);
@@ -33,7 +38,7 @@ public:
     static Cleaned cleanAddress(const QString& address);
 
 private:
-    void writeItems(const std::vector<BookmarkNode>& items, int depth);
+    void writeEntry(const BookmarkNode& entry, int depth);
     void writeFolder(const BookmarkNode& folder, int depth);
     void writeSite(const BookmarkNode& site, int depth);
     void writeDescription(const QString& entry, const QString& description, int depth);
@@ -43,6 +48,7 @@ private:
     QString m_sourceName;
     QByteArray m_bytes;
     QStringList m_messages;
+    QString m_deepestFolder; // the name of the last folder written at the deepest depth
 };
 
 } // namespace scentry

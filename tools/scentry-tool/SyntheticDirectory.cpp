@@ -89,8 +89,43 @@ private:
         return groups;
     }
 
-    // Puts the sites into the list, in folders down to the deepest level.
+    // A list whose folders are still to be made and filled.
+    struct PendingList
+    {
+        std::vector<BookmarkNode>* list;
+        int depth;
+        int folders;
+        int made;
+        int sitesLeft;
+    };
+
+    // Puts the sites into the list, in folders down to the deepest level. The folders are made
+    // and filled in document order, which the random sequence depends on.
     void fill(std::vector<BookmarkNode>& list, int sites, int depth)
+    {
+        std::vector<PendingList> pending;
+        start(list, sites, depth, pending);
+        while (!pending.empty()) {
+            PendingList& top = pending.back();
+            if (top.made >= top.folders || top.sitesLeft <= 0) {
+                pending.pop_back();
+                continue;
+            }
+            const int share = top.made == top.folders - 1
+                                  ? top.sitesLeft
+                                  : top.sitesLeft / (top.folders - top.made);
+            top.list->push_back(
+                folder(u"%1 in %2"_s.arg(m_random.pick(Trades), m_random.pick(Places))));
+            ++top.made;
+            top.sitesLeft -= share;
+            const int childDepth = top.depth + 1;
+            start(top.list->back().children, share, childDepth, pending);
+        }
+    }
+
+    // Puts the list's own sites in; returns with its folders pending when it gets any.
+    void start(std::vector<BookmarkNode>& list, int sites, int depth,
+               std::vector<PendingList>& pending)
     {
         if (sites <= 24 || depth >= MaxDepth) {
             for (int i = 0; i < sites; ++i)
@@ -101,15 +136,7 @@ private:
         for (int i = 0; i < direct; ++i)
             list.push_back(site());
         const int folders = 2 + m_random.next(5);
-        int left = sites - direct;
-        for (int f = 0; f < folders && left > 0; ++f) {
-            const int share = f == folders - 1 ? left : left / (folders - f);
-            BookmarkNode node =
-                folder(u"%1 in %2"_s.arg(m_random.pick(Trades), m_random.pick(Places)));
-            fill(node.children, share, depth + 1);
-            list.push_back(std::move(node));
-            left -= share;
-        }
+        pending.push_back({&list, depth, folders, 0, sites - direct});
     }
 
     BookmarkNode folder(const QString& name)

@@ -3,6 +3,7 @@
 #include "BookmarkExportReader.h"
 #include "BookmarkExportWriter.h"
 #include "CnvWriter.h"
+#include "ExportFile.h"
 #include "SyntheticDirectory.h"
 #include "core/ErrorLog.h"
 #include "core/FileHelpers.h"
@@ -51,24 +52,63 @@ QString exportFileName(int number)
     return u"%1-%2.html"_s.arg(number, 2, 10, QChar(u'0')).arg(name);
 }
 
-// Converts the eight exports; empty when one of them could not be read.
+int siteCount(const BookmarkFile& file)
+{
+    int sites = 0;
+    forEachBookmark(file.items, [&sites](const BookmarkNode& entry, int) {
+        sites += entry.kind == BookmarkNode::Kind::Site ? 1 : 0;
+    });
+    return sites;
+}
+
+// Converts one export into source file number n; nothing when it cannot be read.
+std::optional<ZipMember> convertExport(const QString& path, int n, const Streams& io)
+{
+    ExportFile file;
+    const std::optional<QByteArray> contents = file.read(path);
+    if (!contents) {
+        io.err << "scentry-tool: cannot read " << path << ": " << file.error() << "\n";
+        return std::nullopt;
+    }
+    const QString name = QFileInfo(path).fileName();
+    BookmarkExportReader reader(name);
+    const std::optional<BookmarkFile> bookmarks = reader.read(*contents);
+    if (!bookmarks) {
+        io.err << path << ": " << reader.error() << "\n";
+        return std::nullopt;
+    }
+    if (siteCount(*bookmarks) == 0) {
+        io.err << path << ": no bookmarks found\n";
+        return std::nullopt;
+    }
+    if (bookmarks->heading.isEmpty())
+        io.err << path << ": no <H1> or <TITLE>: the category has no heading\n";
+    for (const QString& message : reader.messages())
+        io.err << message << "\n";
+    CnvWriter writer(name);
+    ZipMember member{DirectoryBuilder::sourceFileName(n), writer.write(*bookmarks)};
+    for (const QString& message : writer.messages())
+        io.err << message << "\n";
+    return member;
+}
+
+// Converts the eight exports; empty when one of them could not be read. Each path is looked
+// at before any is read, so that nothing is read or written for a list with a wrong one.
 std::optional<std::vector<ZipMember>> convertExports(const QStringList& files, const Streams& io)
 {
-    std::vector<ZipMember> members;
-    for (int n = 1; n <= DirectoryBuilder::SourceCount; ++n) {
-        const QString& path = files[n - 1];
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            io.err << "scentry-tool: cannot read " << path << ": " << file.errorString() << "\n";
+    for (const QString& path : files) {
+        const QString problem = ExportFile::problemWith(path);
+        if (!problem.isEmpty()) {
+            io.err << "scentry-tool: cannot read " << path << ": " << problem << "\n";
             return std::nullopt;
         }
-        const BookmarkFile bookmarks = readBookmarkExport(file.readAll());
-        if (bookmarks.heading.isEmpty())
-            io.err << path << ": no <H1> or <TITLE>: the category has no heading\n";
-        CnvWriter writer(QFileInfo(path).fileName());
-        members.push_back({DirectoryBuilder::sourceFileName(n), writer.write(bookmarks)});
-        for (const QString& message : writer.messages())
-            io.err << message << "\n";
+    }
+    std::vector<ZipMember> members;
+    for (int n = 1; n <= DirectoryBuilder::SourceCount; ++n) {
+        std::optional<ZipMember> member = convertExport(files[n - 1], n, io);
+        if (!member)
+            return std::nullopt;
+        members.push_back(std::move(*member));
     }
     return members;
 }
@@ -152,10 +192,13 @@ int build(const QStringList& arguments, const Streams& io)
                << report.unzipResult << ")\n";
         return Failed;
     }
-    if (!report.build.missingSources.isEmpty())
-        io.err << DirectoryBuilder::missingSourcesMessage(report.build.missingSources) << "\n";
     if (!report.build.succeeded) {
-        io.err << "scentry-tool: the database could not be built; the previous one is kept\n";
+        if (!report.build.problem.isEmpty())
+            io.err << report.build.problem << "\n";
+        io.err << (report.build.previousKept
+                       ? "scentry-tool: the database could not be built; the previous one is kept\n"
+                       : "scentry-tool: the database could not be built; the new one is put in "
+                         "place at the next start\n");
         return Failed;
     }
     const DirectoryCounts& counts = report.build.counts;

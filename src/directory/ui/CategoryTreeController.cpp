@@ -129,6 +129,8 @@ void CategoryTreeController::showBoneyard()
 void CategoryTreeController::openCategory(const QString& key)
 {
     const bool employers = key.startsWith(CategoryTreeKey::EmployerCategory);
+    // The menu opens categories from any pane, the Hot Dogs and the Boneyard among them.
+    m_panes.TreeView1->hide();
     m_state.siteViews.recordKey = key.mid(1);
     KeyedTree* siteTree = m_panes.tvTreeview;
     if (m_state.siteViews.recordKey != m_panes.TreeView2->tag()) {

@@ -178,20 +178,23 @@ void SiteViewsController::openSelected(KeyedTree* tree)
         return;
     if (tree == m_panes.tvTreeview && (key.isEmpty() || key.front() < u'/'))
         return;
-    openSite(tree, node);
+    openSite(tree, key);
 }
 
-void SiteViewsController::openSite(KeyedTree* tree, QTreeWidgetItem* node)
+void SiteViewsController::openSite(KeyedTree* tree, const QString& key)
 {
     m_state.views.currentView = View::SiteTrees;
     m_panes.layoutWindow();
     const WaitCursor hourglass;
+    // Keys typed ahead run here and may reload the tree or pick another node: the site is
+    // looked up by its key again, and a node the reload took away is not touched.
     QCoreApplication::processEvents();
+    m_state.siteViews.recordKey = key.mid(1);
     if (tree == m_panes.TreeView3)
-        KeyedTree::markOpened(node);
+        KeyedTree::markOpened(tree->node(key));
     m_lookup.openSite();
     if (tree == m_panes.tvTreeview)
-        KeyedTree::markOpened(node);
+        KeyedTree::markOpened(tree->node(key));
 }
 
 void SiteViewsController::keyDown(KeyedTree* tree, int key)
@@ -206,11 +209,14 @@ void SiteViewsController::keyDown(KeyedTree* tree, int key)
     }
     if (key == KeyedTree::AltKey)
         altState = KeyedTree::AltKey;
+    else if (altState == KeyedTree::AltKey || key != KeyedTree::LeftKey)
+        // Alt is no longer the previous key down; Alt released on the first node waits only
+        // for Left.
+        altState = 0;
 }
 
 void SiteViewsController::keyUp(KeyedTree* tree, int key)
 {
-    constexpr qint16 AltReleasedOnFirstNode = 10;
     if (key == KeyedTree::AltKey && (tree->isFirstNodeSelected() || !tree->selectedNode()))
         altState = AltReleasedOnFirstNode;
     if (key == KeyedTree::LeftKey && altState == AltReleasedOnFirstNode) {

@@ -29,6 +29,7 @@ public:
 
     // 18 after Alt went down in a tree, 10 after Alt was released on the first node, else 0.
     qint16 altState = 0;
+    static constexpr qint16 AltReleasedOnFirstNode = 10;
 
     // The double-click of a tree: opens the selected site or changes level.
     void openSelected(KeyedTree* tree);
@@ -44,7 +45,7 @@ private:
     void showDescription(KeyedTree* tree, bool fromKeyUp);
     void backToCategoryTree();
     bool changeLevel(KeyedTree* tree, const QString& key);
-    void openSite(KeyedTree* tree, QTreeWidgetItem* node);
+    void openSite(KeyedTree* tree, const QString& key);
     void keyDown(KeyedTree* tree, int key);
     void keyUp(KeyedTree* tree, int key);
     void goBackOneLevel(KeyedTree* tree);

@@ -139,11 +139,11 @@ void builddata::install()
         m_services.prompts.message(buildFailedText());
         return;
     }
-    if (!report.build.missingSources.isEmpty())
-        m_services.prompts.message(
-            DirectoryBuilder::missingSourcesMessage(report.build.missingSources));
-    if (!report.build.succeeded)
-        m_services.prompts.message(buildFailedText());
+    if (report.build.succeeded)
+        return;
+    if (!report.build.problem.isEmpty())
+        m_services.prompts.message(report.build.problem);
+    m_services.prompts.message(buildFailedText());
 }
 
 void builddata::buildStarted()

@@ -178,15 +178,24 @@ int KeyedTree::virtualKey(const QKeyEvent* event)
 
 bool KeyedTree::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && m_claimsBackGestures) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool backKey = key->key() == Qt::Key_Left || key->key() == Qt::Key_T;
-        if (key->modifiers() == Qt::AltModifier && backKey && isFirstNodeSelected()) {
-            event->accept();
-            return true;
-        }
+    if (event->type() == QEvent::ShortcutOverride && m_claimsBackGestures &&
+        claimsBackGesture(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
     }
     return QTreeWidget::event(event);
+}
+
+bool KeyedTree::claimsBackGesture(const QKeyEvent& key) const
+{
+    if (key.modifiers() != Qt::AltModifier)
+        return false;
+    // Alt alone would put the menu bar into its keyboard mode on release, and the Left that
+    // completes "Alt released, then Left" would go to the menus.
+    if (key.key() == Qt::Key_Alt)
+        return isFirstNodeSelected() || !selectedNode();
+    const bool backKey = key.key() == Qt::Key_Left || key.key() == Qt::Key_T;
+    return backKey && isFirstNodeSelected();
 }
 
 void KeyedTree::keyPressEvent(QKeyEvent* event)

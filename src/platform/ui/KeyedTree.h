@@ -79,6 +79,8 @@ protected:
 
 private:
     static int virtualKey(const QKeyEvent* event);
+    // Whether the key belongs to a back gesture on the first node rather than to the menus.
+    bool claimsBackGesture(const QKeyEvent& key) const;
 
     QHash<QString, QTreeWidgetItem*> m_byKey;
     std::vector<QTreeWidgetItem*> m_inOrder;

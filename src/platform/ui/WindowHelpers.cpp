@@ -51,6 +51,12 @@ void centerInWorkArea(QWidget* window)
                  workArea.top() + (workArea.height() - size.height()) / 2);
 }
 
+int desktopTop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().top() : 0;
+}
+
 QPoint desktopSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

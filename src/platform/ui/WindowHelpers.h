@@ -15,5 +15,7 @@ void centerInWorkArea(QWidget* window);
 
 // The right and bottom edges of the desktop, in pixels.
 QPoint desktopSize();
+// The top edge of the desktop, in pixels.
+int desktopTop();
 
 } // namespace scentry

@@ -103,14 +103,19 @@ TEST_F(BuilddataTest, aDamagedArchiveIsReportedAndKeptForTheNextStart)
     EXPECT_EQ(folder.read(u"mfcvmd.dll"_s), damaged);
 }
 
-TEST_F(BuilddataTest, aSourceMissingFromTheArchiveIsNamed)
+TEST_F(BuilddataTest, aSourceMissingFromTheArchiveFailsTheBuild_namesIt_andKeepsTheArchive)
 {
     writeArchive(3);
+    const QByteArray archive = folder.read(u"mfcvmd.dll"_s);
     ASSERT_TRUE(pressOk());
-    EXPECT_EQ(prompts.texts(),
-              QStringList{u"The database was built without j3.cnv, which could not be read."_s});
-    EXPECT_EQ(readCategories(AppPaths(folder.path()).dataFile(DataFileName::Categories))->size(),
-              7u);
+    EXPECT_EQ(
+        prompts.texts(),
+        (QStringList{u"The database could not be built: j3.cnv is missing or holds no category."_s,
+                     u"Error building the database\rafter the application starts\rgoto the help "
+                     u"menu\rselect Update Scentry\rthen don't check, update now"_s}));
+    // No category can take the place of the missing one: nothing was built.
+    EXPECT_FALSE(QFile::exists(AppPaths(folder.path()).dataFile(DataFileName::Categories)));
+    EXPECT_EQ(folder.read(u"mfcvmd.dll"_s), archive);
 }
 
 } // namespace

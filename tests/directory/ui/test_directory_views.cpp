@@ -6,12 +6,14 @@
 #include "support/DirectoryViewsFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -190,6 +192,82 @@ TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
     release(siteTree(), Qt::Key_Left);
     EXPECT_TRUE(shows(panes().TreeView2));
     EXPECT_EQ(views().siteViews().altState, 0);
+}
+
+TEST_F(DirectoryViewsTest, altReleasedThenLeftFromTheKeyboardReachesTheTree_notTheMenuBar)
+{
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+    siteTree()->setFocus();
+    // As a keyboard sends them: to the window, through the application's shortcut handling.
+    QWindow* keyboard = window().windowHandle();
+    QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(keyboard, Qt::Key_Alt);
+    QTest::keyPress(keyboard, Qt::Key_Left);
+    QTest::keyRelease(keyboard, Qt::Key_Left);
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_EQ(QApplication::focusWidget(), panes().TreeView2);
+}
+
+TEST_F(DirectoryViewsTest, anotherKeyDownBreaksTheAltGestures)
+{
+    struct Case
+    {
+        const char* gesture;
+        bool releaseAlt;
+    };
+    for (const Case& c : {Case{"Alt, F5, Left", false}, Case{"Alt released, F5, Left", true}}) {
+        SCOPED_TRACE(c.gesture);
+        openCategory(1);
+        siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+        press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
+        if (c.releaseAlt)
+            release(siteTree(), Qt::Key_Alt);
+        press(siteTree(), Qt::Key_F5);
+        release(siteTree(), Qt::Key_F5);
+        siteTree()->setCurrentItem(siteTree()->nodeAt(1));
+        press(siteTree(), Qt::Key_Left);
+        release(siteTree(), Qt::Key_Left);
+        EXPECT_TRUE(shows(siteTree()));
+        EXPECT_EQ(views().siteViews().altState, 0);
+    }
+}
+
+TEST_F(DirectoryViewsTest, typingAheadWhileASiteOpensTouchesNoNodeTheReloadTookAway)
+{
+    openCategory(1);
+    siteTree()->setCurrentItem(siteTree()->node(u"S3"_s));
+    // Queued while the window is busy opening Dice: back to the categories, then the next one.
+    const auto queue = [](QWidget* target, Qt::Key key) {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, {}));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, {}));
+    };
+    queue(siteTree(), Qt::Key_Home);
+    queue(siteTree(), Qt::Key_Return);
+    queue(panes().TreeView2, Qt::Key_Down);
+    queue(panes().TreeView2, Qt::Key_Return);
+    press(siteTree(), Qt::Key_Return);
+
+    EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
+    ASSERT_TRUE(shows(siteTree()));
+    EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Search Where"_s);
+    for (int i = 2; i <= siteTree()->nodeCount(); ++i)
+        EXPECT_NE(siteTree()->nodeAt(i)->foreground(0).color(), QColor(255, 0, 0));
+}
+
+TEST_F(DirectoryViewsTest, aCategoryOpenedFromTheHotDogsIsTheOnlyPaneShown)
+{
+    for (const int personalNode : {11, 12}) {
+        openCategory(personalNode);
+        ASSERT_TRUE(shows(panes().TreeView1));
+        menus().JobHunt->trigger();
+        EXPECT_TRUE(shows(siteTree()));
+        for (const QWidget* other :
+             {static_cast<QWidget*>(panes().TreeView1), static_cast<QWidget*>(panes().TreeView2),
+              static_cast<QWidget*>(groupTree()), static_cast<QWidget*>(panes().lvListView)})
+            EXPECT_FALSE(shows(other)) << other->objectName().toStdString();
+        menus().gototop->trigger();
+    }
 }
 
 TEST_F(DirectoryViewsTest, theDatabasesMenuOpensFixedEntries)
