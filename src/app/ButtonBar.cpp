@@ -27,13 +27,13 @@ namespace scentry {
 
 namespace {
 
-constexpr int Back = 0;
-constexpr int Open = 1;
-constexpr int Fetch = 2;
-constexpr int Add = 3;
-constexpr int Grab = 4;
-constexpr int Send = 5;
-constexpr int Find = 6;
+using BarButton::Add;
+using BarButton::Back;
+using BarButton::Fetch;
+using BarButton::Find;
+using BarButton::Grab;
+using BarButton::Open;
+using BarButton::Send;
 
 // The geometry of the bar, in twips, by screen kind.
 struct BarGeometry
@@ -154,8 +154,8 @@ void ButtonBar::preloadHoverPictures()
     for (int i = 0; i <= 5; ++i)
         m_panes.WebsterPro2[static_cast<std::size_t>(i)]->load(picture(u"over"_s, i),
                                                                PictureButton::FetchOnly, 1);
-    m_panes.WebsterPro2[6]->load(picture(u"button"_s, 6), PictureButton::ShowNow, 1);
-    m_panes.WebsterPro2[6]->load(picture(u"over"_s, 6), PictureButton::FetchOnly, 1);
+    m_panes.WebsterPro2[Find]->load(picture(u"button"_s, Find), PictureButton::ShowNow, 1);
+    m_panes.WebsterPro2[Find]->load(picture(u"over"_s, Find), PictureButton::FetchOnly, 1);
     m_services.state.buttons.startPhase = u"3"_s;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowHelpers.h"
+#include "search/ui/SearchController.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
@@ -81,6 +82,8 @@ void frmMain::createControllers(QNetworkAccessManager& network)
         *m_panes, m_services, *m_paneSwitcher, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)),
         [banner](const QString& address) { return banner->titleFor(address); }, this);
+    m_search = new SearchController(*m_panes, state, m_services.prompts, m_searchTable,
+                                    *m_description, this);
     m_buttons = new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description,
                               m_directory->siteViews(), this);
     m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
@@ -90,6 +93,10 @@ void frmMain::connectControllers()
 {
     connect(&m_services.shell, &Shell::openFailed, this, &frmMain::reportFailedOpen);
     connect(m_timer, &MainTimer::splashDue, this, &frmMain::closeSplash);
+    connect(m_buttons, &ButtonBar::fetchPressed, m_search, &SearchController::fetchFromButton);
+    connect(m_buttons, &ButtonBar::findPressed, m_search, &SearchController::searchfind);
+    connect(m_paneSwitcher, &PaneSwitcher::returnedToCategoryTree, m_search,
+            &SearchController::clearFindBox);
     connect(m_panes, &MainPanes::mouseMoved, this, [this] {
         if (m_services.state.buttons.hoverActive == 1)
             m_buttons->checkbuttons();
@@ -107,6 +114,7 @@ void frmMain::connectMenus()
     connect(m_menus->mnuFileClose, &QAction::triggered, this, &QWidget::close);
     connect(m_menus->gototop, &QAction::triggered, m_paneSwitcher, &PaneSwitcher::gototop);
     m_directory->connectMenus(*m_menus);
+    m_search->connectMenus(*m_menus);
     const QMenu* menus[] = {m_menus->mnuFile, m_menus->mnuTools, m_menus->mnuHelp};
     for (int i = 0; i < 3; ++i) {
         connect(menus[i], &QMenu::aboutToShow, this, [this, i] {

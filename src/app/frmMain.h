@@ -17,6 +17,7 @@ class MainMenus;
 class MainPanes;
 class MainTimer;
 class PaneSwitcher;
+class SearchController;
 class Twips;
 
 // The main window: a composition of the panes and the controllers of each subsystem. It runs
@@ -40,6 +41,7 @@ public:
     ButtonBar& buttons() const { return *m_buttons; }
     MainTimer& timer() const { return *m_timer; }
     DirectoryViews& directory() const { return *m_directory; }
+    SearchController& search() const { return *m_search; }
     DescriptionBox& description() const { return *m_description; }
     PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
     const SearchTable& searchTable() const { return m_searchTable; }
@@ -81,6 +83,7 @@ private:
     DescriptionBox* m_description = nullptr;
     PaneSwitcher* m_paneSwitcher = nullptr;
     DirectoryViews* m_directory = nullptr;
+    SearchController* m_search = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;

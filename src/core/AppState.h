@@ -66,6 +66,12 @@ struct SiteViewState
     QString countShown = QStringLiteral("0");
 };
 
+// The Fetch search: whether its table is read and its list's columns made.
+struct SearchState
+{
+    QString searchLoaded = QStringLiteral("0");
+};
+
 // The site lookup's request flags and what a fetch-only lookup hands back.
 struct LookupState
 {
@@ -111,6 +117,7 @@ struct AppState
     ViewState views;
     SiteViewState siteViews;
     LookupState lookup;
+    SearchState search;
     MailState mail;
     ButtonBarState buttons;
     OnlineState online;

@@ -5,28 +5,30 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace scentry {
 
 namespace {
 
-// Reads from a file where bytes past the end are zeros.
+// Reads from the file's bytes as if zeros followed its end.
 class ZeroPaddedStream
 {
 public:
-    ZeroPaddedStream(QFile& file, qint64 offset)
-        : m_file(file)
+    ZeroPaddedStream(QByteArrayView bytes, qint64 offset)
+        : m_bytes(bytes)
         , m_offset(offset)
     {}
 
     QByteArray take(qint64 count)
     {
-        QByteArray bytes;
-        if (m_offset < m_file.size() && m_file.seek(m_offset))
-            bytes = m_file.read(count);
+        QByteArray taken(count, '\0');
+        if (m_offset < m_bytes.size())
+            std::memcpy(taken.data(), m_bytes.data() + m_offset,
+                        static_cast<std::size_t>(std::min(count, m_bytes.size() - m_offset)));
         m_offset += count;
-        if (bytes.size() < count)
-            bytes.append(count - bytes.size(), '\0');
-        return bytes;
+        return taken;
     }
     qint32 int32() { return qFromLittleEndian<qint32>(take(4).constData()); }
     qint16 int16() { return qFromLittleEndian<qint16>(take(2).constData()); }
@@ -40,7 +42,7 @@ public:
     }
 
 private:
-    QFile& m_file;
+    QByteArrayView m_bytes;
     qint64 m_offset;
 };
 
@@ -50,13 +52,24 @@ DetailFileReader::DetailFileReader(const QString& path)
     : m_file(path)
 {
     m_open = m_file.open(QIODevice::ReadOnly);
+    if (!m_open)
+        return;
+    // Mapped once, so that many reads cost no system calls; a file that cannot be mapped (an
+    // empty one among them) is read whole.
+    const qint64 size = m_file.size();
+    if (const uchar* mapped = size > 0 ? m_file.map(0, size) : nullptr)
+        m_bytes = QByteArrayView(mapped, size);
+    else {
+        m_copy = m_file.readAll();
+        m_bytes = m_copy;
+    }
 }
 
 std::optional<DetailRecord> DetailFileReader::readAt(qint64 position)
 {
     if (!m_open || position < 1)
         return std::nullopt;
-    ZeroPaddedStream stream(m_file, position - 1);
+    ZeroPaddedStream stream(m_bytes, position - 1);
     DetailRecord record;
     record.entryId = stream.int32();
     record.reserved = stream.int16();

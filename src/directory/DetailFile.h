@@ -24,6 +24,8 @@ public:
 
 private:
     QFile m_file;
+    QByteArray m_copy;
+    QByteArrayView m_bytes;
     bool m_open = false;
 };
 

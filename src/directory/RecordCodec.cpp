@@ -119,7 +119,7 @@ QByteArray fixedTextField(QStringView text, int width)
     return bytes;
 }
 
-QString fixedFieldText(QByteArrayView field)
+QByteArrayView fixedFieldBytes(QByteArrayView field)
 {
     qsizetype begin = 0;
     qsizetype end = field.size();
@@ -127,7 +127,12 @@ QString fixedFieldText(QByteArrayView field)
         ++begin;
     while (end > begin && isPadding(field[end - 1]))
         --end;
-    return fromCp1252(field.sliced(begin, end - begin));
+    return field.sliced(begin, end - begin);
+}
+
+QString fixedFieldText(QByteArrayView field)
+{
+    return fromCp1252(fixedFieldBytes(field));
 }
 
 QByteArray RecordLayout<CategoryRecord>::encode(const CategoryRecord& record)

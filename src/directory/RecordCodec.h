@@ -62,5 +62,7 @@ void encodeDetailRecordInto(const DetailRecord& record, char* out);
 QByteArray fixedTextField(QStringView text, int width);
 // The text of a fixed field without its outer blanks (and the zeros of a read past the end).
 QString fixedFieldText(QByteArrayView field);
+// The same, as the field's own bytes.
+QByteArrayView fixedFieldBytes(QByteArrayView field);
 
 } // namespace scentry

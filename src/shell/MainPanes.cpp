@@ -80,7 +80,7 @@ void MainPanes::createButtonBar()
         WebsterPro2[static_cast<std::size_t>(i)] = button;
     }
     // The Find button takes the Open button's place only while the search is shown.
-    WebsterPro2[6]->hide();
+    WebsterPro2[BarButton::Find]->hide();
 }
 
 void MainPanes::createShortcuts()
@@ -111,6 +111,8 @@ void MainPanes::createPanes()
     Frame2 = new QFrame(this);
     Frame2->setObjectName(u"Frame2"_s);
     Frame2->setFrameShape(QFrame::NoFrame);
+    // The find panel covers the buttons it lies over.
+    Frame2->setAutoFillBackground(true);
     Frame2->hide();
 
     const auto makeTree = [this](const QString& name) {
@@ -209,7 +211,7 @@ void MainPanes::layoutWindow()
     in.scaleWidth = t.fromPixelsX(width());
     in.scaleHeight = t.fromPixelsY(height());
     in.outerWidth = t.fromPixelsX(top ? top->frameGeometry().width() : width());
-    in.buttonBarHeight = t.fromPixelsY(WebsterPro2[0]->height());
+    in.buttonBarHeight = t.fromPixelsY(WebsterPro2[BarButton::Back]->height());
     in.descriptionHeight = descriptionHeightTwips;
     in.bannerHeight = bannerHeightTwips;
     in.bannerWidth = bannerWidthTwips;

@@ -15,6 +15,17 @@ class QTreeWidget;
 
 namespace scentry {
 
+// The buttons of the bar, by their index in WebsterPro2.
+namespace BarButton {
+inline constexpr int Back = 0;
+inline constexpr int Open = 1;
+inline constexpr int Fetch = 2;
+inline constexpr int Add = 3;
+inline constexpr int Grab = 4;
+inline constexpr int Send = 5;
+inline constexpr int Find = 6;
+} // namespace BarButton
+
 struct AppState;
 class BannerView;
 class ClickableLabel;

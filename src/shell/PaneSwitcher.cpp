@@ -62,9 +62,8 @@ void PaneSwitcher::scentryshow()
 
 void PaneSwitcher::hideResultList()
 {
-    m_panes.WebsterPro2[1]->show();
-    m_panes.WebsterPro2[6]->hide();
-    m_panes.sbStatusBar->setStatus(u"Done"_s);
+    m_panes.WebsterPro2[BarButton::Open]->show();
+    m_panes.WebsterPro2[BarButton::Find]->hide();
     m_panes.lvListView->hide();
     m_panes.Frame2->hide();
 }
@@ -92,6 +91,7 @@ void PaneSwitcher::goback()
     m_panes.sbStatusBar->showPanels();
     m_panes.TreeView3->hide();
     if (m_panes.isResultListVisible()) {
+        m_panes.sbStatusBar->setStatus(u"Done"_s);
         leaveResultList();
         return;
     }
@@ -102,6 +102,7 @@ void PaneSwitcher::goback()
     if (m_state.siteViews.countShown == u"1")
         m_state.siteViews.countShown = u"0"_s;
     showCategoryTree();
+    Q_EMIT returnedToCategoryTree();
     QCoreApplication::processEvents();
 }
 

@@ -27,12 +27,16 @@ public:
     // "Top Level": abandons an edit of the description, then goes back.
     void gototop();
 
-    // The result list case of goback and goback2.
+    // Leaves the result list for the pane it was opened from.
     void leaveResultList();
     // Hides the result list and its find panel, giving the Open button its place back.
     void hideResultList();
     // The category tree in the place of the other panes, focused and laid out.
     void showCategoryTree();
+
+Q_SIGNALS:
+    // goback left a pane other than the result list for the category tree.
+    void returnedToCategoryTree();
 
 private:
     MainPanes& m_panes;

@@ -20,7 +20,6 @@ protected:
 
     KeyedTree* siteTree() const { return panes().tvTreeview; }
     KeyedTree* groupTree() const { return panes().TreeView3; }
-    bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
     // The employers list, then the group at the index of that list.
     void openGroup(int group)
     {

@@ -32,15 +32,6 @@ class MainWindowTest : public test::MainWindowFixture
 protected:
     void SetUp() override { open(); }
 
-    PictureButton* button(int index) const
-    {
-        return panes().WebsterPro2[static_cast<std::size_t>(index)];
-    }
-    void pressButton(int index)
-    {
-        QTest::mouseClick(button(index), Qt::LeftButton, {}, button(index)->rect().center());
-    }
-    bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
     StatusBarView& status() const { return *panes().sbStatusBar; }
     int pixelsY(double twips) const { return panes().twips().toPixelsY(twips); }
 };
@@ -181,10 +172,11 @@ TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
 
 TEST_F(MainWindowTest, theButtonsLookPressedUntilReleased)
 {
-    QTest::mousePress(button(2), Qt::LeftButton, {}, button(2)->rect().center());
-    EXPECT_EQ(button(2)->pressed(), 1);
-    QTest::mouseRelease(button(2), Qt::LeftButton, {}, button(2)->rect().center());
-    EXPECT_EQ(button(2)->pressed(), 0);
+    // Send leaves the look to the release; Fetch, Grab and a focus change end it sooner.
+    QTest::mousePress(button(5), Qt::LeftButton, {}, button(5)->rect().center());
+    EXPECT_EQ(button(5)->pressed(), 1);
+    QTest::mouseRelease(button(5), Qt::LeftButton, {}, button(5)->rect().center());
+    EXPECT_EQ(button(5)->pressed(), 0);
     EXPECT_EQ(button(2)->raiseCodeEvent(70), 17);
     EXPECT_EQ(button(2)->raiseCodeEvent(12), 12);
 }

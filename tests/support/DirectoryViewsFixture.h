@@ -39,9 +39,10 @@ protected:
         m_menus = new MainMenus(m_window->menuBar(), m_window);
         m_panes = new MainPanes(state, network, m_window);
         m_window->setCentralWidget(m_panes);
-        auto* description = new DescriptionBox(*m_panes, state, m_window);
-        auto* paneSwitcher = new PaneSwitcher(*m_panes, state, *description, m_window);
-        m_views = new DirectoryViews(*m_panes, services, *paneSwitcher, *description,
+        m_description = new DescriptionBox(*m_panes, state, m_window);
+        auto* paneSwitcher = new PaneSwitcher(*m_panes, state, *m_description, m_window);
+        m_paneSwitcher = paneSwitcher;
+        m_views = new DirectoryViews(*m_panes, services, *paneSwitcher, *m_description,
                                      std::bind_front(&HistoryWriter::addVisit, std::cref(history)),
                                      {}, m_window);
         m_views->connectMenus(*m_menus);
@@ -63,6 +64,8 @@ protected:
     MainPanes& panes() const { return *m_panes; }
     MainMenus& menus() const { return *m_menus; }
     DirectoryViews& views() const { return *m_views; }
+    DescriptionBox& descriptionBox() const { return *m_description; }
+    PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
 
     // Opens the category tree's node at the index, as a double-click does.
     void openCategory(int index)
@@ -80,6 +83,8 @@ private:
     MainMenus* m_menus = nullptr;
     MainPanes* m_panes = nullptr;
     DirectoryViews* m_views = nullptr;
+    DescriptionBox* m_description = nullptr;
+    PaneSwitcher* m_paneSwitcher = nullptr;
 };
 
 } // namespace scentry::test

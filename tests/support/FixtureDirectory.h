@@ -10,19 +10,35 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace scentry::test {
 
 using namespace Qt::StringLiterals;
+
+// A directory built by the real builder from the eight source files' lines.
+inline void buildDirectory(const TestFolder& folder, const FixedClock& clock,
+                           const std::array<QStringList, 8>& sources)
+{
+    for (int n = 1; n <= 8; ++n) {
+        QByteArray bytes;
+        for (const QString& line : sources[static_cast<std::size_t>(n - 1)])
+            bytes += SourceDisguise::disguise(toCp1252(line)) + "\r\n";
+        folder.write(u"j%1.cnv"_s.arg(n), bytes);
+    }
+    BuildObserver quiet;
+    const ErrorLog log(folder.file(u"build-log.txt"_s), clock);
+    DirectoryBuilder(AppPaths(folder.path()), clock, log, quiet)
+        .Loadhtml(folder.path(), SourceRemoval::AfterBuild);
+}
 
 // A small directory built by the real builder: two ordinary categories, then five empty ones,
 // the employers (category 7) with three groups, and the recruiters.
 inline void buildFixtureDirectory(const TestFolder& folder, const FixedClock& clock)
 {
+    std::array<QStringList, 8> sources;
     const auto write = [&](int n, const QStringList& lines) {
-        QByteArray bytes;
-        for (const QString& line : lines)
-            bytes += SourceDisguise::disguise(toCp1252(line)) + "\r\n";
-        folder.write(u"j%1.cnv"_s.arg(n), bytes);
+        sources[static_cast<std::size_t>(n - 1)] = lines;
     };
     write(1, {u"<H1>Big Dogs</H1>"_s, u"<DD>The biggest boards."_s, u"<DL><p>"_s,
               u"\t<DT><H3>Boards</H3>"_s, u"\t<DD>General job boards."_s, u"\t<DL><p>"_s,
@@ -58,10 +74,7 @@ inline void buildFixtureDirectory(const TestFolder& folder, const FixedClock& cl
               u"</DL><p>"_s});
     write(8, {u"<H1>Recruiters and Agencies</H1>"_s, u"<DL><p>"_s,
               u"\t<DT><A HREF=\"https://recruit.example/\">Recruit Example</A>"_s, u"</DL><p>"_s});
-    BuildObserver quiet;
-    const ErrorLog log(folder.file(u"build-log.txt"_s), clock);
-    DirectoryBuilder(AppPaths(folder.path()), clock, log, quiet)
-        .Loadhtml(folder.path(), SourceRemoval::AfterBuild);
+    buildDirectory(folder, clock, sources);
 }
 
 } // namespace scentry::test

@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "platform/ui/KeyedTree.h"
+#include "platform/ui/PictureButton.h"
 #include "shell/MainPanes.h"
 #include "support/FixtureDirectory.h"
 #include "support/ServicesFixture.h"
@@ -37,6 +38,16 @@ protected:
     }
 
     MainPanes& panes() const { return window->panes(); }
+    PictureButton* button(int index) const
+    {
+        return panes().WebsterPro2[static_cast<std::size_t>(index)];
+    }
+    // A click on a button of the bar; the button acts when the mouse button goes down.
+    void pressButton(int index) const
+    {
+        QTest::mouseClick(button(index), Qt::LeftButton, {}, button(index)->rect().center());
+    }
+    bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
 
     // Opens the category tree's node at the index, as a double-click does.
     void openCategory(int index)

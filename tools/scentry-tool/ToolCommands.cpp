@@ -4,7 +4,9 @@
 #include "BookmarkExportWriter.h"
 #include "CnvWriter.h"
 #include "ExportFile.h"
+#include "FetchCommand.h"
 #include "SyntheticDirectory.h"
+#include "ToolStatus.h"
 #include "core/ErrorLog.h"
 #include "core/FileHelpers.h"
 #include "core/StartupDecision.h"
@@ -23,9 +25,10 @@ namespace scentry {
 
 namespace {
 
-constexpr int Done = 0;
-constexpr int Failed = 1;
-constexpr int BadUsage = 2;
+using ToolStatus::BadUsage;
+using ToolStatus::Done;
+using ToolStatus::Failed;
+
 constexpr int MaxGeneratedSites = 10'000'000;
 
 struct Streams
@@ -36,9 +39,7 @@ struct Streams
 
 int usageError(const Streams& io, const QString& problem)
 {
-    io.err << "scentry-tool: " << problem << "\n"
-           << "Try 'scentry-tool --help'.\n";
-    return BadUsage;
+    return scentry::usageError(io.err, problem);
 }
 
 QString exportFileName(int number)
@@ -253,6 +254,11 @@ QString toolUsage()
            u"      files in FOLDER.\n"
            u"  generate N DIR\n"
            u"      Writes a made-up directory of N sites as eight bookmark files into DIR.\n"
+           u"  fetch FOLDER [--all] WORD...\n"
+           u"      Searches the site names of the directory in FOLDER as Scentry's Fetch\n"
+           u"      does: sites whose names hold any of the words (with --all, every word).\n"
+           u"      Prints one line per site: its key, its name and its description, with\n"
+           u"      tabs between them, then \"Found: \" and the count.\n"
            u"  --help\n"
            u"      Shows this text.\n"
            u"\n"
@@ -276,6 +282,8 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return build(rest, io);
     if (command == u"generate")
         return generate(rest, io);
+    if (command == u"fetch")
+        return fetch(rest, out, err);
     return usageError(io, u"unknown command '%1'"_s.arg(command));
 }
 

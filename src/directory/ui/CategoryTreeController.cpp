@@ -64,6 +64,7 @@ void CategoryTreeController::openEntryAt(int index)
 
 void CategoryTreeController::leaveResultListForTree()
 {
+    m_panes.sbStatusBar->setStatus(u"Done"_s);
     m_paneSwitcher.hideResultList();
     // The category tree is rebuilt behind a cover, so the switch is not seen.
     m_panes.Picture17->setGeometry(m_panes.TreeView2->geometry());

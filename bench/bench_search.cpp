@@ -1,0 +1,185 @@
+#include "GeneratedDirectory.h"
+#include "core/AppState.h"
+#include "directory/DirectoryBuilder.h"
+#include "directory/DirectoryTextFiles.h"
+#include "platform/Prompts.h"
+#include "search/Cp1252Folding.h"
+#include "search/NameScan.h"
+#include "search/SearchTable.h"
+#include "search/SearchWords.h"
+#include "search/ui/FindPanel.h"
+#include "search/ui/SearchController.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainPanes.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+constexpr int Sites = bench::GeneratedSites;
+using bench::builtDirectory;
+using bench::peakMegabytes;
+
+struct Query
+{
+    const char* words;
+    SearchMode mode;
+};
+
+const Query Queries[] = {
+    {"eng", SearchMode::Any},
+    {"sales", SearchMode::Any},
+    {"sales manager", SearchMode::Any},
+    {"sales manager", SearchMode::All},
+    {"nurs", SearchMode::Any},
+    {"senior software engineer", SearchMode::All},
+    {"remote developer", SearchMode::Any},
+    {"remote developer", SearchMode::All},
+    {"xylophonist", SearchMode::Any},
+};
+
+void nameQueries(benchmark::internal::Benchmark* benchmark)
+{
+    for (std::size_t i = 0; i < std::size(Queries); ++i)
+        benchmark->Arg(static_cast<int64_t>(i));
+}
+
+const Query& queryOf(const benchmark::State& state)
+{
+    return Queries[static_cast<std::size_t>(state.range(0))];
+}
+
+QString labelOf(const Query& query)
+{
+    return QString::fromUtf8(query.words) +
+           (query.mode == SearchMode::All ? u" (all)"_s : u" (any)"_s);
+}
+
+AppPaths paths()
+{
+    return AppPaths(builtDirectory().path());
+}
+
+qint32 searchCount()
+{
+    return readSearchCount(paths().searchCountFile()).value_or(0);
+}
+
+const SearchTable& loadedTable()
+{
+    static const SearchTable table = [] {
+        SearchTable loaded;
+        loaded.resize(searchCount(), Sites);
+        loaded.loadsearchdata(paths().dataFile(DataFileName::Search));
+        return loaded;
+    }();
+    return table;
+}
+
+// The first opening: the table read from "jobsear.dat".
+void BM_FirstOpening(benchmark::State& state)
+{
+    const QString file = paths().dataFile(DataFileName::Search);
+    SearchTable table;
+    for (auto _ : state) {
+        table.resize(searchCount(), Sites);
+        table.loadsearchdata(file);
+    }
+    state.counters["names"] = table.searchCount();
+    state.counters["table_MB"] =
+        static_cast<double>(table.searchNames.memoryUsed() +
+                            static_cast<qsizetype>(table.searchRecords.capacity() * 4)) /
+        (1024.0 * 1024.0);
+}
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
+
+// The names scanned for the words, as the search does it.
+void BM_ScanNames(benchmark::State& state)
+{
+    const Query& query = queryOf(state);
+    const QStringList words = stripconvert(QString::fromUtf8(query.words));
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = scanNames(loadedTable(), words, query.mode).size();
+    state.SetLabel(labelOf(query).toStdString());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ScanNames)->Apply(nameQueries)->Unit(benchmark::kMicrosecond);
+
+// The floor: every name, already upper-cased in memory, tested with memmem for every word.
+void BM_ScanFloor(benchmark::State& state)
+{
+    const Query& query = queryOf(state);
+    std::vector<QByteArray> names;
+    for (qint32 n = 1; n <= loadedTable().searchCount(); ++n)
+        names.push_back(*foldedCp1252Text(loadedTable().searchNames[n]));
+    std::vector<QByteArray> words;
+    for (const QString& word : stripconvert(QString::fromUtf8(query.words)))
+        words.push_back(*foldedCp1252Text(word));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const QByteArray& name : names) {
+            const auto holds = [&name](const QByteArray& word) {
+                return ::memmem(name.data(), static_cast<std::size_t>(name.size()), word.data(),
+                                static_cast<std::size_t>(word.size())) != nullptr;
+            };
+            const bool match = query.mode == SearchMode::All
+                                   ? std::all_of(words.begin(), words.end(), holds)
+                                   : std::any_of(words.begin(), words.end(), holds);
+            found += match ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(labelOf(query).toStdString());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ScanFloor)->Apply(nameQueries)->Unit(benchmark::kMicrosecond);
+
+class SilentPrompts final : public Prompts
+{
+public:
+    void message(const QString&, const QString&, Icon) override {}
+    bool question(const QString&, const QString&) override { return false; }
+    QString input(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The whole search as the window runs it: the scan, the details of every new row and the list
+// filled, offscreen.
+void BM_SearchFind(benchmark::State& state)
+{
+    const Query& query = queryOf(state);
+    AppState appState;
+    appState.appFolder = builtDirectory().path();
+    QNetworkAccessManager network;
+    SilentPrompts prompts;
+    MainPanes panes(appState, network);
+    panes.resize(488, 633);
+    panes.show();
+    DescriptionBox description(panes, appState);
+    SearchTable table = loadedTable();
+    appState.search.searchLoaded = u"1"_s;
+    SearchController search(panes, appState, prompts, table, description);
+    search.findPanel().Text3->setText(QString::fromUtf8(query.words));
+    search.findPanel().Option1[query.mode == SearchMode::All ? 1 : 0]->setChecked(true);
+    for (auto _ : state)
+        search.searchfind();
+    state.SetLabel(labelOf(query).toStdString());
+    state.counters["rows"] = panes.lvListView->topLevelItemCount();
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SearchFind)->Apply(nameQueries)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace scentry

@@ -1,0 +1,244 @@
+#include "search/ui/SearchController.h"
+
+#include "core/AppState.h"
+#include "core/TextHelpers.h"
+#include "directory/Records.h"
+#include "platform/Prompts.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WaitCursor.h"
+#include "search/SearchTable.h"
+#include "search/SearchWords.h"
+#include "search/ui/FindPanel.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainMenus.h"
+#include "shell/MainPanes.h"
+#include "shell/StatusBarView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+using BarButton::Back;
+using BarButton::Fetch;
+using BarButton::Find;
+using BarButton::Open;
+
+constexpr double FirstColumnWidth = 3700;
+constexpr double PanelHeightBeyondBar = 20;
+constexpr int ProgressAdvance = 50;
+constexpr int ProgressWrap = 200;
+constexpr qreal ListFontSize = 8.25;
+
+} // namespace
+
+SearchController::SearchController(MainPanes& panes, AppState& state, Prompts& prompts,
+                                   SearchTable& table, DescriptionBox& description, QObject* parent)
+    : QObject(parent)
+    , m_panes(panes)
+    , m_state(state)
+    , m_prompts(prompts)
+    , m_table(table)
+    , m_description(description)
+    , m_findPanel(new FindPanel(panes.Frame2))
+    , m_search(state.paths().dataFile(DataFileName::Details))
+{
+    connect(m_findPanel, &FindPanel::enterPressed, this, &SearchController::searchfind);
+    connect(m_findPanel, &FindPanel::findBoxClicked, this, &SearchController::removeFoundMessage);
+    connect(m_findPanel, &FindPanel::tabFromRetain, this,
+            [this] { m_panes.WebsterPro2[Find]->setFocus(Qt::TabFocusReason); });
+}
+
+void SearchController::connectMenus(const MainMenus& menus)
+{
+    connect(menus.mnuToolsFetch, &QAction::triggered, this, &SearchController::fetchFromMenu);
+}
+
+void SearchController::fetchFromButton()
+{
+    m_panes.WebsterPro2[Find]->show();
+    m_panes.WebsterPro2[Open]->hide();
+    m_panes.Frame1->hide();
+    m_panes.WebsterPro2[Fetch]->setPressed(0);
+    QCoreApplication::processEvents();
+    m_panes.sbStatusBar->showPanels();
+    m_panes.Frame5->hide();
+    m_panes.TreeView3->hide();
+    getsearch();
+}
+
+void SearchController::fetchFromMenu()
+{
+    m_panes.WebsterPro2[Find]->show();
+    m_panes.WebsterPro2[Open]->hide();
+    m_description.closetext2();
+    m_panes.TreeView3->hide();
+    m_panes.Frame1->hide();
+    QCoreApplication::processEvents();
+    getsearch();
+}
+
+void SearchController::getsearch()
+{
+    showFindPanel();
+    if (m_state.search.searchLoaded != u"0")
+        return;
+    m_findPanel->Text3->setText(u"Preparing Data"_s);
+    QCoreApplication::processEvents();
+    loadsearchdata();
+    createColumns();
+    m_state.search.searchLoaded = u"1"_s;
+}
+
+void SearchController::showFindPanel()
+{
+    m_panes.Frame5->hide();
+    const Twips twips = m_panes.twips();
+    // The panel covers the bar to the right of the Back and Find buttons.
+    const QWidget* back = m_panes.WebsterPro2[Back];
+    const QWidget* find = m_panes.WebsterPro2[Find];
+    const QWidget* window = m_panes.window();
+    const double panelWidth =
+        twips.fromPixelsX(window->frameGeometry().width() - back->width() - find->width()) +
+        twips.fromPixelsX(m_findPanel->Label2->width());
+    m_panes.Frame2->setGeometry(back->width() + find->width(), back->y(),
+                                twips.toPixelsX(panelWidth),
+                                back->height() + twips.toPixelsY(PanelHeightBeyondBar));
+    m_findPanel->place(twips, panelWidth);
+    m_panes.Frame2->show();
+    m_panes.Frame2->raise();
+    m_findPanel->Text3->setFocus();
+    m_panes.tvTreeview->hide();
+    m_panes.TreeView2->hide();
+    m_panes.TreeView1->hide();
+    m_panes.lvListView->show();
+    m_panes.layoutWindow();
+}
+
+void SearchController::loadsearchdata()
+{
+    QProgressBar* bar = m_panes.ProgressBar1;
+    m_panes.sbStatusBar->hide();
+    bar->setValue(bar->minimum());
+    bar->show();
+    {
+        const WaitCursor hourglass;
+        m_table.loadsearchdata(m_state.paths().dataFile(DataFileName::Search), [bar](qint32) {
+            const int next = bar->value() + ProgressAdvance;
+            bar->setValue(next >= ProgressWrap ? bar->minimum() : next);
+            QCoreApplication::processEvents();
+        });
+    }
+    bar->hide();
+    bar->setValue(bar->minimum());
+    m_panes.sbStatusBar->show();
+    m_findPanel->Text3->clear();
+    QFont font = m_panes.lvListView->font();
+    font.setPointSizeF(ListFontSize);
+    m_panes.lvListView->setFont(font);
+    m_state.views.currentView = View::ResultList;
+}
+
+void SearchController::createColumns()
+{
+    QTreeWidget* list = m_panes.lvListView;
+    const Twips twips = m_panes.twips();
+    list->headerItem()->setText(0, u"Site Name"_s);
+    list->headerItem()->setText(1, u"Description"_s);
+    list->headerItem()->setIcon(0, QIcon(u":/artwork/az.png"_s));
+    list->setColumnWidth(0, twips.toPixelsX(FirstColumnWidth));
+    list->setColumnWidth(1, m_panes.window()->frameGeometry().width() -
+                                twips.toPixelsX(FirstColumnWidth));
+}
+
+void SearchController::removeFoundMessage()
+{
+    if (foundShown != 1)
+        return;
+    m_panes.sbStatusBar->setStatus(u"done"_s);
+    foundShown = 0;
+}
+
+void SearchController::searchfind()
+{
+    const QStringList words = stripconvert(m_findPanel->Text3->text());
+    if (words.isEmpty())
+        return;
+    removeFoundMessage();
+    qsizetype added = 0;
+    {
+        const WaitCursor hourglass;
+        QCoreApplication::processEvents();
+        QTreeWidget* list = m_panes.lvListView;
+        if (!m_findPanel->Check2->isChecked()) {
+            list->hide();
+            list->clear();
+            m_search.forgetListed();
+        }
+        const SearchMode mode =
+            m_findPanel->Option1[1]->isChecked() ? SearchMode::All : SearchMode::Any;
+        m_state.views.currentView = View::ResultList;
+        const std::vector<FoundRow> rows = m_search.find(m_table, words, mode);
+        addRows(rows);
+        added = static_cast<qsizetype>(rows.size());
+        foundShown = 1;
+    }
+    finishSearch(added);
+}
+
+void SearchController::addRows(const std::vector<FoundRow>& rows)
+{
+    if (rows.empty())
+        return;
+    const QIcon news(u":/artwork/news.png"_s);
+    const QIcon url(u":/artwork/url.png"_s);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const FoundRow& row : rows) {
+        auto* item = new QTreeWidgetItem({row.name, row.description});
+        KeyedTree::setKey(item, u"s"_s + QString::number(row.position));
+        item->setIcon(0, row.news ? news : url);
+        items.append(item);
+    }
+    QTreeWidget* list = m_panes.lvListView;
+    // Sorting stays as the user left it: rows stand in the order found until a header is
+    // clicked.
+    list->setUpdatesEnabled(false);
+    list->addTopLevelItems(items);
+    list->setUpdatesEnabled(true);
+}
+
+void SearchController::finishSearch(qsizetype added)
+{
+    QTreeWidget* list = m_panes.lvListView;
+    list->show();
+    list->setFocus();
+    m_panes.layoutWindow();
+    m_panes.sbStatusBar->setStatus(u"Found: "_s + signedNumberText(added));
+    m_panes.sbStatusBar->show();
+    if (added > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+    else
+        m_prompts.message(u"No matching records found"_s);
+}
+
+void SearchController::clearFindBox()
+{
+    m_findPanel->Text3->clear();
+}
+
+} // namespace scentry

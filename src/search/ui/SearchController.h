@@ -1,0 +1,65 @@
+#pragma once
+
+#include "search/FetchSearch.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace scentry {
+
+struct AppState;
+class DescriptionBox;
+class FindPanel;
+class MainMenus;
+class MainPanes;
+class Prompts;
+class SearchTable;
+
+// "Fetch": opens the find panel and the result list, reads the search table the first time, and
+// runs a search of the words in the find box, listing each new find with its description.
+class SearchController : public QObject
+{
+    Q_OBJECT
+
+public:
+    SearchController(MainPanes& panes, AppState& state, Prompts& prompts, SearchTable& table,
+                     DescriptionBox& description, QObject* parent = nullptr);
+
+    // The "&Fetch" menu item.
+    void connectMenus(const MainMenus& menus);
+
+    // The Fetch button: its action, after the bar's own press handling.
+    void fetchFromButton();
+    // The "&Fetch" menu item's action.
+    void fetchFromMenu();
+    // Shows the find panel and the result list; reads the table the first time.
+    void getsearch();
+    // Runs the search of the find box's words.
+    void searchfind();
+    // The find box is emptied when the window goes back to the category tree.
+    void clearFindBox();
+
+    FindPanel& findPanel() const { return *m_findPanel; }
+
+    // 1 while the "Found: " message of the last search may stand in the status bar.
+    qint16 foundShown = 0;
+
+private:
+    void showFindPanel();
+    void loadsearchdata();
+    void createColumns();
+    void removeFoundMessage();
+    void addRows(const std::vector<FoundRow>& rows);
+    void finishSearch(qsizetype added);
+
+    MainPanes& m_panes;
+    AppState& m_state;
+    Prompts& m_prompts;
+    SearchTable& m_table;
+    DescriptionBox& m_description;
+    FindPanel* m_findPanel;
+    FetchSearch m_search;
+};
+
+} // namespace scentry

@@ -1,0 +1,117 @@
+#include "ToolCommands.h"
+#include "platform/ui/KeyedTree.h"
+#include "platform/ui/PictureButton.h"
+#include "search/ui/FindPanel.h"
+#include "search/ui/SearchController.h"
+#include "shell/MainMenus.h"
+#include "shell/StatusBarView.h"
+#include "support/MainWindowFixture.h"
+#include "support/SearchDirectory.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+// Fetch in the main window: its button, its shortcut, the Find button and the ways back.
+class FetchWindowTest : public test::MainWindowFixture
+{
+protected:
+    FetchWindowTest() { test::buildSearchDirectory(folder, clock); }
+    void SetUp() override { open(); }
+
+    QLineEdit* findBox() const { return window->search().findPanel().Text3; }
+    QString status() const
+    {
+        const StatusBarView& bar = *panes().sbStatusBar;
+        return bar.isSimple() ? bar.simpleText() : u"[panels]"_s;
+    }
+    // The list's rows as the tool prints them.
+    QStringList listed() const
+    {
+        QStringList lines;
+        const QTreeWidget* list = panes().lvListView;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            lines.append(KeyedTree::keyOf(row) + u'\t' + row->text(0) + u'\t' + row->text(1));
+        }
+        return lines;
+    }
+};
+
+TEST_F(FetchWindowTest, theFetchButtonOpensTheSearch_andFindRunsIt)
+{
+    pressButton(2);
+    EXPECT_TRUE(shows(panes().Frame2));
+    EXPECT_TRUE(shows(panes().lvListView));
+    EXPECT_TRUE(shows(button(6)));
+    EXPECT_FALSE(shows(button(1)));
+    EXPECT_EQ(button(2)->pressed(), 0);
+    findBox()->setText(u"sales"_s);
+    pressButton(6);
+    EXPECT_EQ(panes().lvListView->topLevelItemCount(), 2);
+    EXPECT_EQ(status(), u"Found:  2"_s);
+}
+
+TEST_F(FetchWindowTest, ctrlFOpensTheSearch)
+{
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(shows(panes().Frame2));
+    EXPECT_TRUE(shows(panes().lvListView));
+    EXPECT_EQ(state.search.searchLoaded, u"1"_s);
+}
+
+TEST_F(FetchWindowTest, backReturnsToThePaneTheSearchCameFrom_withoutAStrayDone)
+{
+    openCategory(1);
+    pressButton(0);
+    ASSERT_TRUE(shows(panes().TreeView2));
+    openCategory(2);
+    pressButton(2);
+    findBox()->setText(u"jobs"_s);
+    pressButton(6);
+    pressButton(0);
+    EXPECT_TRUE(shows(panes().tvTreeview));
+    EXPECT_FALSE(shows(panes().lvListView));
+    EXPECT_FALSE(shows(panes().Frame2));
+    EXPECT_TRUE(shows(button(1)));
+    EXPECT_EQ(status(), u"[panels]"_s);
+
+    // "Top Level" from the list says "Done", and empties the find box on the way back.
+    pressButton(2);
+    window->menus().gototop->trigger();
+    EXPECT_TRUE(shows(panes().tvTreeview));
+    EXPECT_EQ(status(), u"Done"_s);
+    window->menus().gototop->trigger();
+    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(findBox()->text().isEmpty());
+}
+
+TEST_F(FetchWindowTest, theToolFindsWhatTheWindowLists)
+{
+    pressButton(2);
+    for (const QString& words : {u"sales manager"_s, u"eng"_s, u"offered"_s, u"jobs"_s}) {
+        findBox()->setText(words);
+        pressButton(6);
+        QString printed;
+        QString errors;
+        QTextStream out(&printed);
+        QTextStream err(&errors);
+        EXPECT_EQ(runTool({u"fetch"_s, folder.path(), words}, out, err), 0);
+        out.flush();
+        QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.takeLast(), status());
+        EXPECT_EQ(lines, listed()) << words.toStdString();
+    }
+}
+
+} // namespace
+} // namespace scentry

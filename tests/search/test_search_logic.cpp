@@ -1,0 +1,183 @@
+#include "directory/RecordFile.h"
+#include "directory/Records.h"
+#include "search/Cp1252Folding.h"
+#include "search/FetchSearch.h"
+#include "search/NameScan.h"
+#include "search/SearchTable.h"
+#include "search/SearchWords.h"
+#include "support/SearchDirectory.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace scentry {
+namespace {
+
+TEST(SearchWords, theBoxIsSplitAtBlanks_emptyWordsDropped)
+{
+    const struct
+    {
+        QString box;
+        QStringList words;
+    } cases[] = {
+        {u"sales"_s, {u"sales"_s}},
+        {u"  sales manager  "_s, {u"sales"_s, u"manager"_s}},
+        {u"sales  manager"_s, {u"sales"_s, u"manager"_s}},
+        {u"   "_s, {}},
+        {QString(), {}},
+        {u"a\tb"_s, {u"a\tb"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stripconvert(c.box), c.words) << c.box.toStdString();
+}
+
+TEST(Cp1252Folding, smallLettersOfTheCodePageBecomeTheirCapitals)
+{
+    const struct
+    {
+        QString text;
+        QString folded;
+    } cases[] = {
+        {u"sales Manager"_s, u"SALES MANAGER"_s},
+        {u"caf\u00E9 \u00FF \u0161 \u0153 \u017E"_s, u"CAF\u00C9 \u0178 \u0160 \u0152 \u017D"_s},
+        // No capital in the code page: these stay.
+        {u"\u00DF \u00B5 \u00F7 1-2"_s, u"\u00DF \u00B5 \u00F7 1-2"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldedCp1252Text(c.text), toCp1252(c.folded)) << c.text.toStdString();
+    EXPECT_EQ(foldedCp1252Text(u"\u4E2D\u6587"_s), std::nullopt);
+}
+
+class SearchTest : public testing::Test
+{
+protected:
+    SearchTest()
+    {
+        test::buildSearchDirectory(folder, clock);
+        table.resize(1000, 1000);
+        table.loadsearchdata(searchFile());
+    }
+
+    QString searchFile() const { return folder.file(u"data/jobsear.dat"_s); }
+    QStringList namesFound(const QString& box, SearchMode mode) const
+    {
+        QStringList names;
+        for (const qint32 number : scanNames(table, stripconvert(box), mode))
+            names.append(table.searchNames[number]);
+        return names;
+    }
+
+    test::TestFolder folder;
+    test::FixedClock clock;
+    SearchTable table;
+};
+
+TEST_F(SearchTest, theTableHoldsTheSearchableSitesInFileOrder)
+{
+    ASSERT_EQ(table.searchCount(), 7);
+    EXPECT_EQ(table.searchNames[1], u"Sales Manager Jobs"_s);
+    EXPECT_EQ(table.searchNames[7], u"Caf\u00E9 Soci\u00E9t\u00E9 Jobs"_s);
+    EXPECT_EQ(table.searchRecords.size(), 7u);
+}
+
+TEST_F(SearchTest, anyAndAllFindNamesHoldingTheWords)
+{
+    const struct
+    {
+        const char* label;
+        QString box;
+        SearchMode mode;
+        QStringList names;
+    } cases[] = {
+        {"either word, any case, each site once",
+         u"sales manager"_s,
+         SearchMode::Any,
+         {u"Sales Manager Jobs"_s, u"Manager of SALES"_s}},
+        {"both words, in any order",
+         u"manager sales"_s,
+         SearchMode::All,
+         {u"Sales Manager Jobs"_s, u"Manager of SALES"_s}},
+        {"all words or none", u"sales jobs"_s, SearchMode::All, {u"Sales Manager Jobs"_s}},
+        {"part of a word", u"eng"_s, SearchMode::Any, {u"Engineering Jobs"_s, u"Bengal Careers"_s}},
+        {"names only, never descriptions", u"mentions"_s, SearchMode::Any, {}},
+        {"accented letters in either case",
+         u"CAF\u00C9 soci\u00E9t\u00C9"_s,
+         SearchMode::All,
+         {u"Caf\u00E9 Soci\u00E9t\u00E9 Jobs"_s}},
+        {"employers and recruiters are not searched", u"corp recruiters"_s, SearchMode::Any, {}},
+        {"a word the code page cannot write is in no name", u"\u4E2D jobs"_s, SearchMode::All, {}},
+        {"...but the other words still count",
+         u"\u4E2D bengal"_s,
+         SearchMode::Any,
+         {u"Bengal Careers"_s}},
+        {"no words, no sites", u"  "_s, SearchMode::Any, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(namesFound(c.box, c.mode), c.names) << c.label;
+}
+
+TEST_F(SearchTest, aSearchListsEachSiteOnce_withItsDescription)
+{
+    FetchSearch search(folder.file(u"data/jobsite.dat"_s));
+    const std::vector<FoundRow> jobs = search.find(table, {u"jobs"_s}, SearchMode::Any);
+    ASSERT_EQ(jobs.size(), 4u);
+    EXPECT_EQ(jobs[0].name, u"Sales Manager Jobs"_s);
+    EXPECT_EQ(jobs[0].description, u"Openings for people who lead sales teams."_s);
+    EXPECT_FALSE(jobs[0].news);
+    EXPECT_EQ(jobs[2].name, u"Jobs offered"_s);
+    EXPECT_TRUE(jobs[2].news);
+    EXPECT_EQ(jobs[0].position, table.searchRecords[0]);
+
+    // Retained: only sites not listed yet; the one without a description has an empty cell.
+    const std::vector<FoundRow> more = search.find(table, {u"sales"_s}, SearchMode::Any);
+    ASSERT_EQ(more.size(), 1u);
+    EXPECT_EQ(more[0].name, u"Manager of SALES"_s);
+    EXPECT_TRUE(more[0].description.isEmpty());
+
+    search.forgetListed();
+    EXPECT_EQ(search.find(table, {u"sales"_s}, SearchMode::Any).size(), 2u);
+}
+
+TEST_F(SearchTest, readingStopsAtTheCount_aNegativePosition_orTheEnd)
+{
+    SearchTable limited;
+    limited.resize(3, 1000);
+    limited.loadsearchdata(searchFile());
+    EXPECT_EQ(limited.searchCount(), 3);
+
+    {
+        FixedRecordWriter<SearchRecord> damaged(folder.file(u"damaged.dat"_s));
+        damaged.write(1, {1, 10, u"  First  "_s});
+        damaged.write(2, {2, -1, u"Second"_s});
+        damaged.write(3, {3, 30, u"Third"_s});
+        damaged.close();
+    }
+    SearchTable stopped;
+    stopped.resize(10, 10);
+    stopped.loadsearchdata(folder.file(u"damaged.dat"_s));
+    ASSERT_EQ(stopped.searchCount(), 1);
+    EXPECT_EQ(stopped.searchNames[1], u"First"_s);
+
+    SearchTable missing;
+    missing.resize(10, 10);
+    missing.loadsearchdata(folder.file(u"none.dat"_s));
+    EXPECT_EQ(missing.searchCount(), 0);
+    EXPECT_THAT(scanNames(missing, {u"jobs"_s}, SearchMode::Any), IsEmpty());
+}
+
+TEST_F(SearchTest, aDetailThatCannotBeReadEndsTheSearchWithTheRowsBeforeIt)
+{
+    FetchSearch search(folder.file(u"data/jobsite.dat"_s));
+    // The table of a damaged directory points the third find past any record.
+    table.searchRecords[3] = -5;
+    const std::vector<FoundRow> rows = search.find(table, {u"e"_s}, SearchMode::Any);
+    EXPECT_EQ(rows.size(), 3u);
+}
+
+} // namespace
+} // namespace scentry
