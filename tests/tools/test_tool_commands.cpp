@@ -4,6 +4,7 @@
 #include "core/AppPaths.h"
 #include "directory/DirectoryReaders.h"
 #include "platform/Cp1252.h"
+#include "support/SearchDirectory.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -305,6 +306,55 @@ TEST(ToolCommands, anExportOfFiftyThousandNestedFolders_packs)
     EXPECT_THAT(pack.err.toStdString(),
                 HasSubstr("deep.html: left out folder \"Level 50000\": folders nest at most 99 "
                           "deep; its entries are kept in \"Level 99\"\n"));
+}
+
+} // namespace
+} // namespace scentry
+
+namespace scentry {
+namespace {
+
+TEST(ToolCommands, fetchPrintsTheFindsAndTheCount_andSaysWhatItCannotSearch)
+{
+    test::TestFolder folder;
+    const test::FixedClock clock;
+    test::buildSearchDirectory(folder, clock);
+
+    const ToolRun both = tool({u"fetch"_s, folder.path(), u"--all"_s, u"sales  jobs"_s});
+    EXPECT_EQ(both.status, 0);
+    const QStringList lines = both.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(u"s"_s));
+    EXPECT_TRUE(
+        lines[0].endsWith(u"\tSales Manager Jobs\tOpenings for people who lead sales teams."_s));
+    EXPECT_EQ(lines[1], u"Found:  1"_s);
+    EXPECT_EQ(tool({u"fetch"_s, folder.path(), u"sales"_s}).out.count(u'\n'), 3);
+
+    const struct
+    {
+        const char* label;
+        QStringList arguments;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"no words", {u"fetch"_s, folder.path()}, 2, "words to search for"},
+        {"no data folder", {u"fetch"_s, folder.file(u"elsewhere"_s), u"x"_s}, 1, "no data folder"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = tool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.label;
+        EXPECT_THAT(run.err.toStdString(), HasSubstr(c.said)) << c.label;
+    }
+
+    // Without its table every search finds nothing; without the count it cannot start.
+    QFile::remove(folder.file(u"data/jobsear.dat"_s));
+    const ToolRun empty = tool({u"fetch"_s, folder.path(), u"sales"_s});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, u"Found:  0\n"_s);
+    QFile::remove(folder.file(u"data/srchcnt.dat"_s));
+    const ToolRun uncounted = tool({u"fetch"_s, folder.path(), u"sales"_s});
+    EXPECT_EQ(uncounted.status, 1);
+    EXPECT_THAT(uncounted.err.toStdString(), HasSubstr("srchcnt.dat"));
 }
 
 } // namespace
