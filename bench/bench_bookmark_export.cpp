@@ -1,5 +1,5 @@
-#include "BookmarkExportReader.h"
 #include "CnvWriter.h"
+#include "personal/bookmarkfile/BookmarkExportReader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,12 @@
 #include "core/WindowPlacement.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
+#include "directory/ui/CategoryTreeController.h"
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
+#include "personal/ui/BoneyardController.h"
+#include "personal/ui/BookmarkTransferController.h"
+#include "personal/ui/HotDogsController.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/ui/BannerView.h"
@@ -86,6 +90,12 @@ void frmMain::createControllers(QNetworkAccessManager& network)
                                     *m_description, this);
     m_buttons = new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description,
                               m_directory->siteViews(), this);
+    m_boneyard =
+        new BoneyardController(*m_panes, m_services, *m_paneSwitcher, *m_description, this);
+    m_hotDogs = new HotDogsController(
+        *m_panes, m_services, *m_paneSwitcher, *m_description,
+        std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)), this);
+    m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
     m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
 }
 
@@ -101,6 +111,34 @@ void frmMain::connectControllers()
         if (m_services.state.buttons.hoverActive == 1)
             m_buttons->checkbuttons();
     });
+    CategoryTreeController* categories = &m_directory->categoryTree();
+    connect(categories, &CategoryTreeController::boneyardOpened, m_boneyard,
+            &BoneyardController::historyload);
+    // Shown afresh as the category tree's history node shows it.
+    connect(m_boneyard, &BoneyardController::boneyardRequested, categories,
+            [categories] { categories->openEntryAt(CategoryTreeController::BoneyardNode); });
+    connect(m_menus->history, &QAction::triggered, m_boneyard, &BoneyardController::openBoneyard);
+    connect(m_buttons, &ButtonBar::openPressedOnPersonalEntry, m_boneyard,
+            &BoneyardController::openSelected);
+    connect(categories, &CategoryTreeController::hotDogsOpened, m_hotDogs,
+            &HotDogsController::treedir);
+    connect(m_hotDogs, &HotDogsController::hotDogsViewRequested, categories,
+            [categories] { categories->openEntryAt(CategoryTreeController::HotDogsNode); });
+    connect(m_menus->hotdogs, &QAction::triggered, m_hotDogs, &HotDogsController::openHotDogsView);
+    connect(m_buttons, &ButtonBar::openPressedOnPersonalEntry, m_hotDogs,
+            &HotDogsController::openSelected);
+    connect(m_description, &DescriptionBox::saveRequested, m_hotDogs,
+            &HotDogsController::saveDescription);
+    connect(m_menus->importBookmarks, &QAction::triggered, m_bookmarkTransfer,
+            &BookmarkTransferController::importBookmarks);
+    connect(m_menus->exportHotDogs, &QAction::triggered, m_bookmarkTransfer,
+            &BookmarkTransferController::exportHotDogs);
+    // Imported bookmarks show at once when the Hot Dogs are the view shown.
+    connect(m_bookmarkTransfer, &BookmarkTransferController::hotDogsChanged, m_hotDogs,
+            [this, categories] {
+                if (m_hotDogs->isShown())
+                    categories->openEntryAt(CategoryTreeController::HotDogsNode);
+            });
 }
 
 void frmMain::reportFailedOpen(const QString& address)

@@ -10,9 +10,12 @@ class QNetworkAccessManager;
 
 namespace scentry {
 
+class BookmarkTransferController;
+class BoneyardController;
 class ButtonBar;
 class DescriptionBox;
 class DirectoryViews;
+class HotDogsController;
 class MainMenus;
 class MainPanes;
 class MainTimer;
@@ -44,6 +47,9 @@ public:
     SearchController& search() const { return *m_search; }
     DescriptionBox& description() const { return *m_description; }
     PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
+    BoneyardController& boneyard() const { return *m_boneyard; }
+    HotDogsController& hotDogs() const { return *m_hotDogs; }
+    BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
     const SearchTable& searchTable() const { return m_searchTable; }
     bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
 
@@ -84,6 +90,9 @@ private:
     PaneSwitcher* m_paneSwitcher = nullptr;
     DirectoryViews* m_directory = nullptr;
     SearchController* m_search = nullptr;
+    BoneyardController* m_boneyard = nullptr;
+    HotDogsController* m_hotDogs = nullptr;
+    BookmarkTransferController* m_bookmarkTransfer = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;

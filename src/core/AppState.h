@@ -66,6 +66,13 @@ struct SiteViewState
     QString countShown = QStringLiteral("0");
 };
 
+// The Hot Dogs: the folder the next load of the tree shows expanded (moving a bookmark, changing
+// its icon and adding to a folder from a menu name it; the load clears it).
+struct HotDogsState
+{
+    QString folderToExpand;
+};
+
 // The Fetch search: whether its table is read and its list's columns made.
 struct SearchState
 {
@@ -116,6 +123,7 @@ struct AppState
     StartupState startup;
     ViewState views;
     SiteViewState siteViews;
+    HotDogsState hotDogs;
     LookupState lookup;
     SearchState search;
     MailState mail;

@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace scentry {
 
@@ -53,14 +55,27 @@ void KillTempDir(const QString& DelFolder)
 
 bool writeFileAtomically(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    // Hidden, so that a listing of the folder never takes a leftover for a file of its own, and
+    // short, so that its name fits the file system however long the file's own name is.
+    QTemporaryFile temporary(target.absolutePath() + u"/."_s + target.fileName().left(80) +
+                             u".XXXXXX"_s);
+    if (!temporary.open())
         return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
+    const bool written = temporary.write(contents) == contents.size() && temporary.flush() &&
+                         ::fsync(temporary.handle()) == 0;
+    if (!written)
         return false;
-    }
-    return file.commit();
+    const QFileDevice::Permissions permissions =
+        target.exists() ? QFile::permissions(path)
+                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    temporary.setPermissions(permissions);
+    if (!replaceFile(temporary.fileName(), path))
+        return false;
+    temporary.setAutoRemove(false);
+    flushToDisk(target.absolutePath());
+    return true;
 }
 
 bool replaceFile(const QString& from, const QString& to)

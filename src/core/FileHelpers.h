@@ -13,8 +13,9 @@ QString shortPath(const QString& path);
 // removed as links, never followed; a link given as the folder is removed itself.
 void KillTempDir(const QString& DelFolder);
 
-// Replaces a file's contents through a temporary file and a rename, so a crash never leaves it
-// half written. Returns false when the file could not be written; the old one then stays.
+// Replaces a file's contents through a hidden temporary file in the same folder, flushed to the
+// disk, and a rename, so a crash never leaves it half written. Returns false when the file could
+// not be written; the old one then stays.
 bool writeFileAtomically(const QString& path, const QByteArray& contents);
 
 // Renames a file over another in one step; false when it could not, and both then stay.

@@ -26,6 +26,25 @@ public:
     // Returns the typed text, or an empty text when the user cancelled.
     virtual QString input(const QString& prompt, const QString& title = {},
                           const QString& defaultText = {}) = 0;
+    // The path of a file the user picked to read, or an empty text when the user cancelled. The
+    // filter names the files offered: "Bookmark files (*.html *.htm)". Prompts that show no
+    // dialogs cancel.
+    virtual QString chooseFileToOpen(const QString& title, const QString& filter)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(filter);
+        return {};
+    }
+    // The path of a file the user picked to write, the suggested name offered first; an empty
+    // text when the user cancelled.
+    virtual QString chooseFileToSave(const QString& title, const QString& filter,
+                                     const QString& suggestedName)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(filter);
+        Q_UNUSED(suggestedName);
+        return {};
+    }
 };
 
 } // namespace scentry

@@ -45,6 +45,9 @@ MainMenus::MainMenus(QMenuBar* menuBar, QObject* parent)
     open_url_default =
         addItem(mnuFile, u"open_url_default"_s, u"&Open URL"_s, QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
+    importBookmarks = addItem(mnuFile, u"importBookmarks"_s, u"&Import Bookmarks..."_s);
+    exportHotDogs = addItem(mnuFile, u"exportHotDogs"_s, u"Export &Hot Dogs..."_s);
+    mnuFile->addSeparator();
     mnuFileOptions = addItem(mnuFile, u"mnuFileOptions"_s, u"O&ptions"_s);
     mnuFile->addSeparator();
     mnuFileClose = addItem(mnuFile, u"mnuFileClose"_s, u"&Exit"_s);

@@ -19,6 +19,8 @@ public:
 
     QMenu* mnuFile;
     QAction* open_url_default;
+    QAction* importBookmarks;
+    QAction* exportHotDogs;
     QAction* mnuFileOptions;
     QAction* mnuFileClose;
 

@@ -43,8 +43,10 @@ TEST_F(MainMenusTest, theMenuBarHoldsTheFourMenusInOrder)
 
 TEST_F(MainMenusTest, everyMenuHasItsItemsAndSeparators)
 {
-    EXPECT_THAT(itemsOf(menus.mnuFile),
-                ElementsAreArray({u"&Open URL"_s, u"-"_s, u"O&ptions"_s, u"-"_s, u"&Exit"_s}));
+    EXPECT_THAT(
+        itemsOf(menus.mnuFile),
+        ElementsAreArray({u"&Open URL"_s, u"-"_s, u"&Import Bookmarks..."_s,
+                          u"Export &Hot Dogs..."_s, u"-"_s, u"O&ptions"_s, u"-"_s, u"&Exit"_s}));
     EXPECT_THAT(itemsOf(menus.mnuDatabases),
                 ElementsAreArray({u"Top &Level"_s, u"&Big Dogs"_s, u"&Search Where"_s,
                                   u"&Hunt What"_s, u"Job.&News"_s, u"&Career Esources"_s,
@@ -106,7 +108,8 @@ TEST_F(MainMenusTest, itemsCarryTheirNamesAsObjectNames)
                              "mnuHelpSearch",    "mnuHelpContents", "onlineusersupport",
                              "techsupport",      "emailforhelp",    "checkbookmark",
                              "justupgrade",      "checkscupgrades", "mnuHelpAbout",
-                             "roamlyuse",        "roamlylaunch",    "roamlyfonts"}) {
+                             "roamlyuse",        "roamlylaunch",    "roamlyfonts",
+                             "importBookmarks",  "exportHotDogs"}) {
         EXPECT_NE(window.menuBar()->findChild<QAction*>(QString::fromLatin1(name)), nullptr)
             << name;
     }

@@ -19,6 +19,19 @@ QString ScriptedPrompts::input(const QString& prompt, const QString& title, cons
     return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
 }
 
+QString ScriptedPrompts::chooseFileToOpen(const QString& title, const QString& filter)
+{
+    asked.append({Asked::Kind::FileToOpen, filter, title, Icon::None});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::chooseFileToSave(const QString& title, const QString& filter,
+                                          const QString& suggestedName)
+{
+    asked.append({Asked::Kind::FileToSave, filter, title, Icon::None, suggestedName});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
 QStringList ScriptedPrompts::texts() const
 {
     QStringList result;

@@ -17,16 +17,22 @@ public:
         {
             Message,
             Question,
-            Input
+            Input,
+            FileToOpen,
+            FileToSave
         } kind;
-        QString text;
+        QString text; // the filter when a file is asked for
         QString title;
         Icon icon = Icon::None;
+        QString suggestedName = {};
     };
 
     void message(const QString& text, const QString& title, Icon icon) override;
     bool question(const QString& text, const QString& title) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString chooseFileToOpen(const QString& title, const QString& filter) override;
+    QString chooseFileToSave(const QString& title, const QString& filter,
+                             const QString& suggestedName) override;
 
     // The texts of everything asked, in order.
     QStringList texts() const;
@@ -34,6 +40,7 @@ public:
     QList<Asked> asked;
     QList<bool> questionAnswers; // taken from the front; "no" when empty
     QStringList inputAnswers;    // taken from the front; empty text when empty
+    QStringList fileAnswers;     // paths taken from the front; cancelled when empty
 };
 
 } // namespace scentry::test

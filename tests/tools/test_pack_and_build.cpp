@@ -1,4 +1,3 @@
-#include "BookmarkExportReader.h"
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
 #include "core/ErrorLog.h"
@@ -7,6 +6,7 @@
 #include "directory/DirectoryReaders.h"
 #include "directory/RecordFile.h"
 #include "directory/StoredAddress.h"
+#include "personal/bookmarkfile/BookmarkExportReader.h"
 #include "support/FixedClock.h"
 #include "support/TestFolder.h"
 

@@ -6,6 +6,7 @@
 //   scentry-artwork draw  <artwork-dir> <button-png-dir>
 //   scentry-artwork sheet <artwork-dir> <gif-dir> <sheet.png>
 
+#include "BookmarkIcons.h"
 #include "ButtonPictures.h"
 #include "Drawing.h"
 #include "MenuIcons.h"
@@ -43,6 +44,20 @@ std::vector<Picture> artworkPictures()
         {u"url"_s, icon, paintUrl},
         {u"folder"_s, icon, paintFolder},
         {u"openfolder"_s, icon, paintOpenFolder},
+        {u"star"_s, icon, paintStar},
+        {u"briefcase"_s, icon, paintBriefcase},
+        {u"contact"_s, icon, paintContact},
+        {u"hotdogfolder"_s, icon, paintHotDogFolder},
+        {u"day"_s, icon, paintDay},
+        {u"visit"_s, icon, paintVisit},
+        {u"heart"_s, icon, paintHeart},
+        {u"company"_s, icon, paintCompany},
+        {u"resume"_s, icon, paintResume},
+        {u"lookup"_s, icon, paintLookup},
+        {u"flag"_s, icon, paintFlag},
+        {u"salary"_s, icon, paintSalary},
+        {u"applied"_s, icon, paintApplied},
+        {u"week"_s, icon, paintWeek},
         {u"category1"_s, icon, paintBigDogs},
         {u"category2"_s, icon, paintSearchWhere},
         {u"category3"_s, icon, paintHuntWhat},

@@ -6,9 +6,11 @@
 #                                                 Grab, Send, Find), 146 x 120, transparent around
 #                                                 a rounded badge
 #   data/graphic/gifs/over0.gif .. over6.gif      their hover pictures, same outline, highlighted
-#   data/artwork/*.png and *@2x.png               site-tree, category, menu, sort and small control
-#                                                 pictures, the two bar shortcuts, the program icon
-#                                                 (scentry.png, scentry-64.png) and the splash
+#   data/artwork/*.png and *@2x.png               the numbered tree pictures (site trees, Hot Dogs,
+#                                                 Boneyard, icon bar), category, menu, sort and
+#                                                 small control pictures, the two bar shortcuts,
+#                                                 the program icon (scentry.png, scentry-64.png)
+#                                                 and the splash
 #   /tmp/artwork-sheet.png                        a contact sheet of all of them, for checking
 #
 # Re-runnable: it rebuilds the generator in $ARTWORK_BUILD (default /tmp/artwork-build) and

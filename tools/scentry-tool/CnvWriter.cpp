@@ -1,8 +1,8 @@
 #include "CnvWriter.h"
 
-#include "Cp1252Fitting.h"
 #include "directory/DetailFile.h"
 #include "directory/SourceDisguise.h"
+#include "personal/bookmarkfile/Cp1252Fitting.h"
 #include "platform/Cp1252.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BookmarkTree.h"
+#include "personal/bookmarkfile/BookmarkTree.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,10 +1,8 @@
 #include "ToolCommands.h"
 
-#include "BookmarkExportReader.h"
-#include "BookmarkExportWriter.h"
 #include "CnvWriter.h"
-#include "ExportFile.h"
 #include "FetchCommand.h"
+#include "HotDogsCommand.h"
 #include "SyntheticDirectory.h"
 #include "ToolStatus.h"
 #include "core/ErrorLog.h"
@@ -14,6 +12,9 @@
 #include "directory/DirectoryBuilder.h"
 #include "online/DirectoryInstall.h"
 #include "online/ZipWriter.h"
+#include "personal/bookmarkfile/BookmarkExportReader.h"
+#include "personal/bookmarkfile/BookmarkExportWriter.h"
+#include "personal/bookmarkfile/ExportFile.h"
 #include "platform/Clock.h"
 
 #include <QDir>
@@ -259,6 +260,15 @@ QString toolUsage()
            u"      does: sites whose names hold any of the words (with --all, every word).\n"
            u"      Prints one line per site: its key, its name and its description, with\n"
            u"      tabs between them, then \"Found: \" and the count.\n"
+           u"  hotdogs import FOLDER FILE\n"
+           u"      Brings the bookmarks of a browser's export FILE into the Hot Dogs of the\n"
+           u"      program folder FOLDER, as File, Import Bookmarks does: one Hot Dogs\n"
+           u"      folder per export folder holding bookmarks, named by its path. Prints\n"
+           u"      how many were imported, into how many folders, and how many were left\n"
+           u"      out (scripts, places and addresses longer than 350 characters).\n"
+           u"  hotdogs export FOLDER FILE\n"
+           u"      Writes the Hot Dogs of the program folder FOLDER into FILE as a bookmark\n"
+           u"      file that browsers import, as File, Export Hot Dogs does.\n"
            u"  --help\n"
            u"      Shows this text.\n"
            u"\n"
@@ -284,6 +294,8 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return generate(rest, io);
     if (command == u"fetch")
         return fetch(rest, out, err);
+    if (command == u"hotdogs")
+        return hotdogs(rest, out, err);
     return usageError(io, u"unknown command '%1'"_s.arg(command));
 }
 

@@ -4,10 +4,10 @@
 #include "core/TextHelpers.h"
 #include "directory/CategoryTreeNodes.h"
 #include "directory/DirectoryReaders.h"
-#include "directory/ui/TreePictures.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
+#include "shell/TreePictures.h"
 
 #include <QProgressBar>
 
@@ -79,11 +79,11 @@ qsizetype DirectoryLoader::fill(KeyedTree* tree, const std::vector<EntryRecord>&
         const bool root = firstIsRoot ? read == 0 : record.parentKey.isEmpty();
         if (root) {
             tree->styleAsRoot(tree->addNode(record.key, {}, record.name, EntryKind::OpenFolder,
-                                            TreePictures::site(EntryKind::OpenFolder)));
+                                            TreePictures::numbered(EntryKind::OpenFolder)));
         } else {
             // A record of another group has no parent here and is passed over.
             tree->addNode(record.key, record.parentKey, record.name, record.kind,
-                          TreePictures::site(record.kind));
+                          TreePictures::numbered(record.kind));
         }
         advanceProgress(++read);
     }
@@ -120,7 +120,7 @@ void DirectoryLoader::loadjobsdata()
     tree->beginFill(static_cast<qsizetype>(employers.size()) + 1);
     for (const TreeNode& node : employerListNodes(employers))
         tree->addNode(node.key, node.parentKey, node.text, node.picture,
-                      TreePictures::site(node.picture));
+                      TreePictures::numbered(node.picture));
     tree->styleAsRoot(tree->node(u"AAA"_s));
     tree->endFill();
     tree->selectNode(tree->nodeAt(2));

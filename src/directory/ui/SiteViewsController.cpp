@@ -4,13 +4,13 @@
 #include "directory/Records.h"
 #include "directory/SiteLookup.h"
 #include "directory/ui/DirectoryLoader.h"
-#include "directory/ui/TreePictures.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
 #include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
+#include "shell/TreePictures.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -88,7 +88,7 @@ void SiteViewsController::connectTree(KeyedTree* tree, qint16 ownPane)
     connect(tree, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
         if (KeyedTree::pictureOf(node) == EntryKind::Folder)
             KeyedTree::setPicture(node, EntryKind::OpenFolder,
-                                  TreePictures::site(EntryKind::OpenFolder));
+                                  TreePictures::numbered(EntryKind::OpenFolder));
     });
 }
 

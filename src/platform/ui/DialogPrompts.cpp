@@ -1,5 +1,6 @@
 #include "platform/ui/DialogPrompts.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -63,6 +64,17 @@ QString DialogPrompts::input(const QString& prompt, const QString& title,
     const QString answer = QInputDialog::getText(m_parent, titleOr(title), displayText(prompt),
                                                  QLineEdit::Normal, defaultText, &accepted);
     return accepted ? answer : QString();
+}
+
+QString DialogPrompts::chooseFileToOpen(const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(m_parent, titleOr(title), QString(), filter);
+}
+
+QString DialogPrompts::chooseFileToSave(const QString& title, const QString& filter,
+                                        const QString& suggestedName)
+{
+    return QFileDialog::getSaveFileName(m_parent, titleOr(title), suggestedName, filter);
 }
 
 } // namespace scentry

@@ -19,6 +19,9 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     bool question(const QString& text, const QString& title) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString chooseFileToOpen(const QString& title, const QString& filter) override;
+    QString chooseFileToSave(const QString& title, const QString& filter,
+                             const QString& suggestedName) override;
 
 private:
     QWidget* m_parent;

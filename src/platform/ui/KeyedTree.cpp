@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSet>
+#include <QStyledItemDelegate>
 
 namespace scentry {
 
@@ -13,6 +16,38 @@ const QColor OpenedText(255, 0, 0);
 const QColor OpenedBackground(128, 255, 255);
 
 } // namespace
+
+// Opens a label's editor only when the tree's handlers allow it, and hands the edited label to
+// them before the node takes it.
+class KeyedTreeLabelDelegate : public QStyledItemDelegate
+{
+public:
+    explicit KeyedTreeLabelDelegate(KeyedTree* tree)
+        : QStyledItemDelegate(tree)
+        , m_tree(tree)
+    {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        if (!m_tree->allowsLabelEdit(index))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        const auto* line = qobject_cast<const QLineEdit*>(editor);
+        if (!line)
+            return;
+        if (const std::optional<QString> label = m_tree->finishedLabel(index, line->text()))
+            model->setData(index, *label, Qt::EditRole);
+    }
+
+private:
+    KeyedTree* m_tree;
+};
 
 KeyedTree::KeyedTree(QWidget* parent)
     : QTreeWidget(parent)
@@ -69,6 +104,8 @@ QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey
     item->setIcon(0, icon);
     item->setData(0, KeyRole, key);
     item->setData(0, PictureRole, picture);
+    if (m_labelsEditable)
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (parent)
         parent->addChild(item);
     else if (m_filling)
@@ -78,6 +115,26 @@ QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey
     m_byKey.insert(key, item);
     m_inOrder.push_back(item);
     return item;
+}
+
+void KeyedTree::removeNode(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    QSet<QTreeWidgetItem*> gone{item};
+    QList<QTreeWidgetItem*> pending{item};
+    while (!pending.isEmpty()) {
+        const QTreeWidgetItem* node = pending.takeLast();
+        m_byKey.remove(keyOf(node));
+        for (int i = 0; i < node->childCount(); ++i) {
+            gone.insert(node->child(i));
+            pending.append(node->child(i));
+        }
+    }
+    std::erase_if(m_inOrder, [&gone](QTreeWidgetItem* node) { return gone.contains(node); });
+    m_pendingTopLevel.removeOne(item);
+    m_expandAfterFill.removeIf([&gone](QTreeWidgetItem* node) { return gone.contains(node); });
+    delete item;
 }
 
 QTreeWidgetItem* KeyedTree::nodeAt(int index) const
@@ -112,6 +169,46 @@ void KeyedTree::selectNode(QTreeWidgetItem* item)
 {
     if (item)
         setCurrentItem(item);
+}
+
+void KeyedTree::expandNode(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (m_filling)
+        m_expandAfterFill.append(item);
+    else
+        item->setExpanded(true);
+}
+
+void KeyedTree::setLabelsEditable(bool editable)
+{
+    m_labelsEditable = editable;
+    setEditTriggers(editable
+                        ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
+    if (editable && !dynamic_cast<KeyedTreeLabelDelegate*>(itemDelegate()))
+        setItemDelegate(new KeyedTreeLabelDelegate(this));
+    for (QTreeWidgetItem* item : m_inOrder)
+        item->setFlags(editable ? item->flags() | Qt::ItemIsEditable
+                                : item->flags() & ~Qt::ItemIsEditable);
+}
+
+bool KeyedTree::allowsLabelEdit(const QModelIndex& index)
+{
+    bool allowed = m_labelsEditable;
+    if (allowed)
+        Q_EMIT beforeLabelEdit(itemFromIndex(index), &allowed);
+    return allowed;
+}
+
+std::optional<QString> KeyedTree::finishedLabel(const QModelIndex& index, QString label)
+{
+    bool accepted = true;
+    Q_EMIT afterLabelEdit(itemFromIndex(index), &label, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return label;
 }
 
 QString KeyedTree::keyOf(const QTreeWidgetItem* item)
@@ -167,6 +264,10 @@ int KeyedTree::virtualKey(const QKeyEvent* event)
         return AltKey;
     case Qt::Key_Left:
         return LeftKey;
+    case Qt::Key_Delete:
+        return DeleteKey;
+    case Qt::Key_Period:
+        return PeriodKey;
     default:
         break;
     }
@@ -200,8 +301,13 @@ bool KeyedTree::claimsBackGesture(const QKeyEvent& key) const
 
 void KeyedTree::keyPressEvent(QKeyEvent* event)
 {
+    // Keys the label editor passed on are the editor's, not the tree's gestures.
+    if (state() == EditingState) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
     const int key = virtualKey(event);
-    Q_EMIT keyDown(key);
+    Q_EMIT keyDown(key, event->modifiers());
     if (key == EnterKey) {
         event->accept();
         Q_EMIT enterPressed();
@@ -214,7 +320,8 @@ void KeyedTree::keyPressEvent(QKeyEvent* event)
 
 void KeyedTree::keyReleaseEvent(QKeyEvent* event)
 {
-    Q_EMIT keyUp(virtualKey(event));
+    if (state() != EditingState)
+        Q_EMIT keyUp(virtualKey(event));
     QTreeWidget::keyReleaseEvent(event);
 }
 

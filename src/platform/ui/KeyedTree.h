@@ -3,15 +3,18 @@
 #include <QHash>
 #include <QTreeWidget>
 
+#include <optional>
 #include <vector>
 
 namespace scentry {
 
+class KeyedTreeLabelDelegate;
+
 // A tree whose nodes carry keys, as the program's trees do: every node is found by its key
 // through a map (never a search), by its place in the order of creation, and reports the key
-// events the program's gestures need as the platform's virtual-key codes. Labels are never
-// editable. Filling between beginFill() and endFill() builds the nodes off-screen, so tens of
-// thousands of nodes go in without the view doing any work per node.
+// events the program's gestures need as the platform's virtual-key codes. Labels are editable
+// only in a tree that asks for it. Filling between beginFill() and endFill() builds the nodes
+// off-screen, so tens of thousands of nodes go in without the view doing any work per node.
 class KeyedTree : public QTreeWidget
 {
     Q_OBJECT
@@ -21,7 +24,10 @@ public:
     static constexpr int EnterKey = 13;
     static constexpr int AltKey = 18;
     static constexpr int LeftKey = 37;
+    static constexpr int DeleteKey = 46;
+    static constexpr int DKey = 68;
     static constexpr int TKey = 84;
+    static constexpr int PeriodKey = 190;
 
     explicit KeyedTree(QWidget* parent = nullptr);
 
@@ -33,6 +39,8 @@ public:
     // A duplicate key or a parent that is not in the tree leaves the node out: nullptr.
     QTreeWidgetItem* addNode(const QString& key, const QString& parentKey, const QString& text,
                              int picture, const QIcon& icon);
+    // Takes the node and every node under it out of the tree and deletes them.
+    void removeNode(QTreeWidgetItem* item);
 
     QTreeWidgetItem* node(const QString& key) const { return m_byKey.value(key); }
     // 1-based, in the order the nodes were made; nullptr outside the range.
@@ -43,6 +51,8 @@ public:
     QTreeWidgetItem* selectedNode() const;
     QString selectedKey() const;
     void selectNode(QTreeWidgetItem* item);
+    // Expands the node, once it is in the view when the tree is being filled.
+    void expandNode(QTreeWidgetItem* item);
 
     static QString keyOf(const QTreeWidgetItem* item);
     static void setKey(QTreeWidgetItem* item, const QString& key);
@@ -59,17 +69,27 @@ public:
     // than opening a menu.
     void setClaimsBackGestures(bool claims) { m_claimsBackGestures = claims; }
 
+    // Lets the user edit the nodes' labels (F2, or a click on the selected node); each edit is
+    // offered to beforeLabelEdit and afterLabelEdit first.
+    void setLabelsEditable(bool editable);
+    bool labelsEditable() const { return m_labelsEditable; }
+
     // What the view holds (the category tree remembers the category the site tree shows).
     QString tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
 
 Q_SIGNALS:
-    void keyDown(int virtualKey);
+    void keyDown(int virtualKey, Qt::KeyboardModifiers modifiers);
     void keyUp(int virtualKey);
     // Enter was pressed; the key goes no further.
     void enterPressed();
     void characterTyped(QChar character);
     void mouseMoved();
+    // An edit of the node's label is about to start; clearing *allowed cancels it.
+    void beforeLabelEdit(QTreeWidgetItem* item, bool* allowed);
+    // The user finished editing the node's label with *label. Clearing *accepted keeps the old
+    // label; *label may be changed to the one the node takes instead.
+    void afterLabelEdit(QTreeWidgetItem* item, QString* label, bool* accepted);
 
 protected:
     bool event(QEvent* event) override;
@@ -78,7 +98,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    friend class KeyedTreeLabelDelegate;
+
     static int virtualKey(const QKeyEvent* event);
+    bool allowsLabelEdit(const QModelIndex& index);
+    // The label the node takes after an edit; nothing when it keeps its own.
+    std::optional<QString> finishedLabel(const QModelIndex& index, QString label);
     // Whether the key belongs to a back gesture on the first node rather than to the menus.
     bool claimsBackGesture(const QKeyEvent& key) const;
 
@@ -89,6 +114,7 @@ private:
     bool m_filling = false;
     QString m_tag;
     bool m_claimsBackGestures = false;
+    bool m_labelsEditable = false;
 };
 
 } // namespace scentry

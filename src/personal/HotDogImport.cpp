@@ -1,0 +1,173 @@
+#include "personal/HotDogImport.h"
+
+#include "personal/HotDogFile.h"
+#include "personal/HotDogImportNames.h"
+#include "personal/HotDogStore.h"
+#include "personal/bookmarkfile/BookmarkExportReader.h"
+#include "personal/bookmarkfile/Cp1252Fitting.h"
+#include "personal/bookmarkfile/ExportFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+struct ImportEntry
+{
+    QString folder;
+    const BookmarkNode* site;
+};
+
+// The export's bookmarks in document order, each with the store folder it goes to.
+std::vector<ImportEntry> bookmarksByFolder(const BookmarkFile& file)
+{
+    std::vector<ImportEntry> entries;
+    std::vector<QString> paths;   // of the open folders, outermost first
+    std::vector<QString> folders; // the store folders they give
+    walkBookmarks(
+        file.items,
+        [&](const BookmarkNode& node, int) {
+            if (node.kind == BookmarkNode::Kind::Folder) {
+                paths.push_back(
+                    exportFolderPath(paths.empty() ? QString() : paths.back(), node.name));
+                folders.push_back(importFolderName(paths.back()));
+                return;
+            }
+            entries.push_back(
+                {folders.empty() ? LooseBookmarksFolder.toString() : folders.back(), &node});
+        },
+        [&](const BookmarkNode&, int) {
+            paths.pop_back();
+            folders.pop_back();
+        });
+    return entries;
+}
+
+// The names a folder holds already, as the store reads them from its files' names.
+QSet<QString> namesIn(const QString& folderPath)
+{
+    QSet<QString> names;
+    const QStringList entries =
+        QDir(folderPath)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDir::Unsorted);
+    for (const QString& entry : entries)
+        names.insert(readHotDogFileName(entry).name);
+    return names;
+}
+
+// Writes the imported bookmarks into their folders, each under a name its folder does not hold.
+class FolderFiller
+{
+public:
+    explicit FolderFiller(QString root)
+        : m_root(std::move(root))
+    {}
+
+    // False when the folder could not be made or the bookmark not written.
+    bool add(const QString& folder, const QString& name, const HotDogRecord& record)
+    {
+        const QString path = m_root + u'/' + folder;
+        auto taken = m_taken.find(folder);
+        if (taken == m_taken.end()) {
+            if (!QDir().mkpath(path))
+                return false;
+            taken = m_taken.insert(folder, namesIn(path));
+        }
+        const QString free = freeBookmarkName(name, *taken, record.image);
+        if (!writehotspot(path, free, record))
+            return false;
+        taken->insert(free);
+        m_filled.insert(folder);
+        return true;
+    }
+
+    int foldersFilled() const { return static_cast<int>(m_filled.size()); }
+
+private:
+    QString m_root;
+    QHash<QString, QSet<QString>> m_taken;
+    QSet<QString> m_filled;
+};
+
+QString counted(int count, const QString& singular, const QString& plural)
+{
+    return QString::number(count) + u' ' + (count == 1 ? singular : plural);
+}
+
+} // namespace
+
+QString HotDogImportResult::summary() const
+{
+    QString text = u"Imported %1 into %2, %3 left out"_s.arg(
+        counted(imported, u"bookmark"_s, u"bookmarks"_s),
+        counted(folders, u"Hot Dogs folder"_s, u"Hot Dogs folders"_s), QString::number(leftOut));
+    if (leftOut > 0)
+        text += u" (scripts, places and addresses longer than 350 characters cannot be kept)"_s;
+    return text + u'.';
+}
+
+HotDogImport::HotDogImport(QString storeRoot)
+    : m_root(std::move(storeRoot))
+{}
+
+HotDogImportResult HotDogImport::run(const QString& exportPath, const Progress& progress) const
+{
+    HotDogImportResult result;
+    if (progress)
+        progress(0, 0);
+    ExportFile file;
+    std::optional<QByteArray> contents = file.read(exportPath);
+    if (!contents) {
+        result.error = u"Cannot read %1: %2"_s.arg(exportPath, file.error());
+        return result;
+    }
+    BookmarkExportReader reader(QFileInfo(exportPath).fileName());
+    const std::optional<BookmarkFile> bookmarks = reader.read(*contents);
+    contents.reset();
+    result.notes = reader.messages();
+    if (!bookmarks) {
+        result.error = u"Cannot read %1: %2"_s.arg(exportPath, reader.error());
+        return result;
+    }
+    const std::vector<ImportEntry> entries = bookmarksByFolder(*bookmarks);
+    if (entries.empty()) {
+        result.error = u"No bookmarks found in %1"_s.arg(exportPath);
+        return result;
+    }
+    FolderFiller filler(m_root);
+    const int total = static_cast<int>(entries.size());
+    for (int done = 0; done < total; ++done) {
+        const BookmarkNode& site = *entries[done].site;
+        HotDogRecord record{Icon, fitToCp1252(site.name).text, carriedAddress(site.address),
+                            fitToCp1252(site.description).text};
+        if (record.search.isEmpty()) {
+            ++result.leftOut;
+        } else {
+            const QString name = importBookmarkName(record.sitenam, record.search);
+            if (record.sitenam.isEmpty())
+                record.sitenam = name;
+            if (!filler.add(entries[done].folder, name, record)) {
+                result.error = u"Cannot write into the Hot Dogs folder \"%1\"; the import "
+                               u"stopped"_s.arg(entries[done].folder);
+                break;
+            }
+            ++result.imported;
+        }
+        if (progress)
+            progress(done + 1, total);
+    }
+    result.folders = filler.foldersFilled();
+    return result;
+}
+
+} // namespace scentry

@@ -1,0 +1,47 @@
+#include "personal/HotDogOpener.h"
+
+#include "core/AppState.h"
+#include "core/TextHelpers.h"
+#include "personal/HotDogFile.h"
+#include "platform/Shell.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+HotDogOpener::HotDogOpener(AppState& state, Shell& shell, VisitRecorder recordVisit)
+    : m_state(state)
+    , m_shell(shell)
+    , m_recordVisit(std::move(recordVisit))
+{}
+
+void HotDogOpener::getkennel(const QString& path) const
+{
+    const HotDogRecord record = readHotDog(path);
+    const QString address = trimBlanks(record.search);
+    if (m_state.mail.mailLookup == u"1") {
+        m_state.mail.mailLookupUrl = removeSpaces(address);
+        m_state.mail.mailLookup = u"0"_s;
+        return;
+    }
+    if (address.isEmpty())
+        return;
+    if (openAddress(address) && m_recordVisit)
+        m_recordVisit(record.sitenam, address, record.descript);
+}
+
+bool HotDogOpener::openAddress(const QString& address) const
+{
+    if (m_state.settings.roamlyuse == u"0")
+        return Shell::succeeded(m_shell.open(address));
+    // The companion browser takes web and FTP addresses itself; the shell gets the others.
+    m_state.settings.roamlyuse = u"1"_s;
+    const QString lower = address.toLower();
+    if (!lower.contains(u"http:") && !lower.contains(u"ftp"))
+        m_shell.open(address);
+    return true;
+}
+
+} // namespace scentry

@@ -1,0 +1,92 @@
+#include "personal/HotDogStore.h"
+
+#include "personal/FolderListing.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <limits>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+qint16 leadingNumber(QStringView text)
+{
+    qint64 number = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            break;
+        number = std::min<qint64>(number * 10 + (c.unicode() - u'0'),
+                                  std::numeric_limits<qint16>::max());
+    }
+    return static_cast<qint16>(number);
+}
+
+bool startsWithDigit(const QString& name)
+{
+    return !name.isEmpty() && name.front() >= u'0' && name.front() <= u'9';
+}
+
+} // namespace
+
+HotDogEntry readHotDogFileName(const QString& fileName)
+{
+    const qsizetype dot = fileName.indexOf(u'.');
+    if (dot < 0)
+        return {fileName, 0, fileName, 0};
+    return {fileName.left(dot), leadingNumber(QStringView(fileName).sliced(dot + 1)), fileName, 0};
+}
+
+HotDogStore::HotDogStore(QString root)
+    : m_root(std::move(root))
+{}
+
+QStringList HotDogStore::folderNames() const
+{
+    return listFolder(m_root, ListedEntries::Folders);
+}
+
+std::vector<HotDogFolder> HotDogStore::load() const
+{
+    QDir().mkpath(m_root);
+    std::vector<HotDogFolder> folders;
+    const QStringList names = folderNames();
+    folders.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names)
+        folders.push_back(loadFolder(name));
+    return folders;
+}
+
+HotDogFolder HotDogStore::loadFolder(const QString& folder) const
+{
+    const QString path = folderPath(folder);
+    HotDogFolder loaded{folder, {}, 0};
+    const QStringList fileNames = listFolder(path, ListedEntries::Files);
+    loaded.bookmarks.reserve(static_cast<std::size_t>(fileNames.size()));
+    for (const QString& fileName : fileNames) {
+        HotDogEntry entry = readHotDogFileName(fileName);
+        entry.listedAt = ++loaded.filesListed;
+        if (entry.image != 0)
+            loaded.bookmarks.push_back(std::move(entry));
+        else if (fileName.contains(u'.') || !startsWithDigit(fileName))
+            QFile::remove(path + u'/' + fileName);
+    }
+    return loaded;
+}
+
+QString HotDogStore::folderPath(const QString& folder) const
+{
+    return m_root + u'/' + folder.trimmed();
+}
+
+QString HotDogStore::bookmarkPath(const QString& folder, const QString& name, qint16 image) const
+{
+    return folderPath(folder) + u'/' + name.trimmed() + u"."_s +
+           u"%1"_s.arg(image, 2, 10, QChar(u'0'));
+}
+
+} // namespace scentry

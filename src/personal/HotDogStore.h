@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace scentry {
+
+// A bookmark as the store lists it: its file's name before the first "." and the icon number
+// after it.
+struct HotDogEntry
+{
+    QString name;
+    qint16 image = 0;
+    QString fileName;
+    // The entry's place, from 1, among all the files its folder's listing met (those the load
+    // deleted or passed over included).
+    qsizetype listedAt = 0;
+
+    bool operator==(const HotDogEntry&) const = default;
+};
+
+struct HotDogFolder
+{
+    QString name;
+    std::vector<HotDogEntry> bookmarks;
+    // How many files the listing met in the folder, bookmarks or not.
+    qsizetype filesListed = 0;
+};
+
+// The Hot Dogs store: one folder level below "bookmark", one file per bookmark. Nothing is kept
+// between calls: every call reads the disk afresh.
+class HotDogStore
+{
+public:
+    explicit HotDogStore(QString root);
+
+    const QString& root() const { return m_root; }
+
+    // The folders in the order the file system lists them, each with its bookmarks in that
+    // order. The root is made when missing. A file that names no icon number ("readme.txt",
+    // "a.b.05", "notes") is deleted, as no bookmark can be read from it; a name of digits only
+    // is left alone.
+    std::vector<HotDogFolder> load() const;
+    // The folders' names, in the order the file system lists them.
+    QStringList folderNames() const;
+
+    QString folderPath(const QString& folder) const;
+    QString bookmarkPath(const QString& folder, const QString& name, qint16 image) const;
+
+private:
+    HotDogFolder loadFolder(const QString& folder) const;
+
+    QString m_root;
+};
+
+// How the store reads a bookmark file's name: the name before the first "." and the number of
+// the leading digits after it (0 when there are none).
+HotDogEntry readHotDogFileName(const QString& fileName);
+
+} // namespace scentry

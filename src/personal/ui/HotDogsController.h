@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Services.h"
+#include "personal/HotDogOpener.h"
+#include "personal/HotDogOperations.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QTreeWidgetItem;
+
+namespace scentry {
+
+class DescriptionBox;
+class IconBar;
+class KeyedTree;
+class MainPanes;
+class PaneSwitcher;
+
+// The Hot Dogs: the user's bookmark folders in TreeView1 with the icon bar above them. It fills
+// the tree, shows a bookmark's details, opens bookmarks, saves their comments, and runs the
+// commands that change the store. It answers TreeView1's gestures only while the Hot Dogs are
+// the view shown.
+class HotDogsController : public QObject
+{
+    Q_OBJECT
+
+public:
+    HotDogsController(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+                      DescriptionBox& description, HotDogOpener::VisitRecorder recordVisit,
+                      QObject* parent = nullptr);
+    ~HotDogsController() override;
+
+    // Whether the Hot Dogs are the view shown.
+    bool isShown() const;
+
+    IconBar& iconBar() const { return *m_iconBar; }
+
+    // 18 after Alt went down in the tree, else 0.
+    qint16 altState = 0;
+
+public Q_SLOTS:
+    // Fills TreeView1 from the store (treedir); the caller empties the tree first.
+    void treedir();
+    // Shows the selected bookmark: "Last Visited: " and its file's time in the status bar, its
+    // comment in the description box.
+    void getcomment();
+    // Opens the selected bookmark, or hands its address back while mailing asks for one.
+    void getkennel();
+    // The double-click, Enter and the Open button: marks the selected bookmark and opens it.
+    void openSelected();
+    // "Save description": the selected bookmark is written anew with the description box's text
+    // as its comment.
+    void saveDescription();
+    // "&Hot Dogs": shows the Hot Dogs as the category tree's node does.
+    void openHotDogsView();
+
+    // The commands of the Hot Dogs' menu, keys and icon bar, on the selected node.
+    // "Create New Folder": asks for a name and adds the folder.
+    void createFolder();
+    // "Rename": asks for the new name of the folder or bookmark.
+    void renameSelected();
+    // "Move": the bookmark goes into the folder; the tree is shown afresh with that folder open.
+    void moveSelectedTo(const QString& folder);
+    // "Delete ", the Delete key and Ctrl+D: a folder that holds bookmarks only once the user
+    // agrees.
+    void deleteSelected();
+    // "Clear all bookmarks": once the user agrees, every folder and bookmark goes.
+    void clearAll();
+    // "Add to comments field": opens the description box for the bookmark's comment.
+    void addToComments();
+    // A button of the icon bar: the bookmark takes the icon number.
+    void changeIcon(int number);
+
+Q_SIGNALS:
+    // The Hot Dogs are to be shown afresh, as the category tree's Hot Dogs node shows them.
+    void hotDogsViewRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyedTree* tree() const;
+    HotDogStore store() const;
+    HotDogOperations operations() const;
+    QString bookmarkPath(const QTreeWidgetItem* bookmark) const;
+
+    void connectTree();
+    void nodeClicked();
+    void nodeExpanded(QTreeWidgetItem* node);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void keyUp();
+    void reload();
+    void deleteNode(QTreeWidgetItem* node);
+    // The label the node takes when it was renamed; nothing when the rename was refused or
+    // failed, the user having been told.
+    std::optional<QString> rename(QTreeWidgetItem* node, const QString& typed);
+    void openDescriptionForEditing();
+
+    MainPanes& m_panes;
+    Services m_services;
+    PaneSwitcher& m_paneSwitcher;
+    DescriptionBox& m_description;
+    HotDogOpener m_opener;
+    IconBar* m_iconBar;
+    // The address getcomment read, for "Save description", and the file it came from.
+    QString m_shownPath;
+    QString m_shownAddress;
+};
+
+} // namespace scentry

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+namespace scentry::test {
+
+// Everything below a folder, hidden entries included: each folder's relative path with an empty
+// value, each file's with its bytes. Two snapshots compare equal only when nothing on the disk
+// changed.
+inline QMap<QString, QByteArray> folderSnapshot(const QString& root)
+{
+    QMap<QString, QByteArray> entries;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        const QString relative = base.relativeFilePath(entry.absoluteFilePath());
+        if (entry.isDir()) {
+            entries.insert(relative + u'/', {});
+            continue;
+        }
+        QFile file(entry.absoluteFilePath());
+        entries.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return entries;
+}
+
+} // namespace scentry::test
