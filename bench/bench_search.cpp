@@ -1,8 +1,8 @@
 #include "GeneratedDirectory.h"
+#include "SilentPrompts.h"
 #include "core/AppState.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryTextFiles.h"
-#include "platform/Prompts.h"
 #include "search/Cp1252Folding.h"
 #include "search/NameScan.h"
 #include "search/SearchTable.h"
@@ -30,6 +30,7 @@ namespace {
 constexpr int Sites = bench::GeneratedSites;
 using bench::builtDirectory;
 using bench::peakMegabytes;
+using bench::SilentPrompts;
 
 struct Query
 {
@@ -146,14 +147,6 @@ void BM_ScanFloor(benchmark::State& state)
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(BM_ScanFloor)->Apply(nameQueries)->Unit(benchmark::kMicrosecond);
-
-class SilentPrompts final : public Prompts
-{
-public:
-    void message(const QString&, const QString&, Icon) override {}
-    bool question(const QString&, const QString&) override { return false; }
-    QString input(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // The whole search as the window runs it: the scan, the details of every new row and the list
 // filled, offscreen.

@@ -138,6 +138,12 @@ void ButtonBar::showNormal(int index)
                                                                PictureButton::ShowNow, 1);
 }
 
+void ButtonBar::releaseAdd()
+{
+    showNormal(Add);
+    m_panes.WebsterPro2[Add]->setPressed(0);
+}
+
 void ButtonBar::checkbuttons()
 {
     for (int i = 0; i < ButtonCount; ++i) {

@@ -38,6 +38,8 @@ public:
     void preloadHoverPictures();
     // The timer's clean-up: the mouse left across the window's top or left edge.
     void restoreWhenCursorLeft(const QWidget* window);
+    // A folder was chosen in the menu Add opened: the button shows it is no longer pressed.
+    void releaseAdd();
 
     std::array<qint16, ButtonCount> hoverShown{};
     QString linkDropped;

@@ -14,9 +14,13 @@
 #include "directory/ui/CategoryTreeController.h"
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
+#include "personal/ui/AddingController.h"
 #include "personal/ui/BoneyardController.h"
 #include "personal/ui/BookmarkTransferController.h"
+#include "personal/ui/ContextMenuController.h"
 #include "personal/ui/HotDogsController.h"
+#include "personal/ui/MenuEntryList.h"
+#include "personal/ui/PopupMenus.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/ui/BannerView.h"
@@ -96,6 +100,10 @@ void frmMain::createControllers(QNetworkAccessManager& network)
         *m_panes, m_services, *m_paneSwitcher, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)), this);
     m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
+    m_popupMenus = new PopupMenus(this, m_menus->useroamly);
+    m_contextMenus = new ContextMenuController(*m_panes, m_services, *m_popupMenus, this);
+    m_adding = new AddingController(*m_panes, m_services, *m_popupMenus, m_directory->lookup(),
+                                    *m_boneyard, this);
     m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
 }
 
@@ -111,6 +119,12 @@ void frmMain::connectControllers()
         if (m_services.state.buttons.hoverActive == 1)
             m_buttons->checkbuttons();
     });
+    connectPersonalViews();
+    connectPopupMenus();
+}
+
+void frmMain::connectPersonalViews()
+{
     CategoryTreeController* categories = &m_directory->categoryTree();
     connect(categories, &CategoryTreeController::boneyardOpened, m_boneyard,
             &BoneyardController::historyload);
@@ -139,6 +153,25 @@ void frmMain::connectControllers()
                 if (m_hotDogs->isShown())
                     categories->openEntryAt(CategoryTreeController::HotDogsNode);
             });
+}
+
+void frmMain::connectPopupMenus()
+{
+    const PopupMenus& menus = *m_popupMenus;
+    connect(m_buttons, &ButtonBar::addPressed, m_contextMenus, &ContextMenuController::openAddMenu);
+    connect(m_adding, &AddingController::addMenuChosen, m_buttons, &ButtonBar::releaseAdd);
+    connect(menus.deletefavorite, &QAction::triggered, m_boneyard,
+            &BoneyardController::deleteSelected);
+    connect(menus.clearhistory, &QAction::triggered, m_boneyard, &BoneyardController::clearAll);
+    connect(menus.addbookmark, &QAction::triggered, m_hotDogs, &HotDogsController::createFolder);
+    connect(menus.mbook, &MenuEntryList::chosen, m_hotDogs,
+            [this, &menus](int index) { m_hotDogs->moveSelectedTo(menus.mbook->caption(index)); });
+    connect(menus.renamebookmark, &QAction::triggered, m_hotDogs,
+            &HotDogsController::renameSelected);
+    connect(menus.addtocomments, &QAction::triggered, m_hotDogs, &HotDogsController::addToComments);
+    connect(menus.deletebookmark, &QAction::triggered, m_hotDogs,
+            &HotDogsController::deleteSelected);
+    connect(menus.clearbookmarks, &QAction::triggered, m_hotDogs, &HotDogsController::clearAll);
 }
 
 void frmMain::reportFailedOpen(const QString& address)

@@ -10,16 +10,19 @@ class QNetworkAccessManager;
 
 namespace scentry {
 
+class AddingController;
 class BookmarkTransferController;
 class BoneyardController;
 class ButtonBar;
 class DescriptionBox;
 class DirectoryViews;
+class ContextMenuController;
 class HotDogsController;
 class MainMenus;
 class MainPanes;
 class MainTimer;
 class PaneSwitcher;
+class PopupMenus;
 class SearchController;
 class Twips;
 
@@ -50,6 +53,7 @@ public:
     BoneyardController& boneyard() const { return *m_boneyard; }
     HotDogsController& hotDogs() const { return *m_hotDogs; }
     BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
+    PopupMenus& popupMenus() const { return *m_popupMenus; }
     const SearchTable& searchTable() const { return m_searchTable; }
     bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
 
@@ -64,6 +68,10 @@ private:
     void createControllers(QNetworkAccessManager& network);
     // Where the controllers' signals meet: each feature adds its connections here.
     void connectControllers();
+    // The Hot Dogs, the Boneyard and the bookmarks' import and export.
+    void connectPersonalViews();
+    // The right-click menus and the Add button's menu.
+    void connectPopupMenus();
     // The shell's opener could not open an address: the user is told, the failure logged.
     void reportFailedOpen(const QString& address);
     void connectMenus();
@@ -93,6 +101,9 @@ private:
     BoneyardController* m_boneyard = nullptr;
     HotDogsController* m_hotDogs = nullptr;
     BookmarkTransferController* m_bookmarkTransfer = nullptr;
+    PopupMenus* m_popupMenus = nullptr;
+    ContextMenuController* m_contextMenus = nullptr;
+    AddingController* m_adding = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;

@@ -63,6 +63,11 @@ QString AppPaths::cacheFolder() const
     return path(u"/cache");
 }
 
+QString AppPaths::addressBookFile() const
+{
+    return path(u"/data/jobmail.dat");
+}
+
 QString AppPaths::historyFolder() const
 {
     return path(u"/history");

@@ -20,6 +20,7 @@ public:
     QString stagingDataFolder() const;
     QString searchCountFile() const;
     QString updateStampFile() const;
+    QString addressBookFile() const;
     QString errorLogFile() const;
     QString firstRunArchive() const;
     QString upgradeProgram() const;

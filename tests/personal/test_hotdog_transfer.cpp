@@ -3,12 +3,11 @@
 #include "personal/HotDogImport.h"
 #include "personal/HotDogImportNames.h"
 #include "personal/bookmarkfile/BookmarkExportReader.h"
+#include "support/FilesBelow.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QMap>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -26,15 +25,12 @@ using testing::UnorderedElementsAre;
 namespace scentry {
 namespace {
 
+using test::filesBelow;
+using test::readAll;
+
 QString fixture(const QString& name)
 {
     return QStringLiteral(SCENTRY_SOURCE_DIR) + u"/tests/tools/fixtures/bookmarks/"_s + name;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What a bookmark carries through an import and an export.
@@ -115,18 +111,6 @@ std::vector<Carried> expectedFrom(const QString& exportPath)
     std::vector<Carried> items;
     collectExpected(readBookmarkExport(readAll(exportPath)).items, {}, items);
     return sorted(std::move(items));
-}
-
-// Every file below a folder with its bytes, by its path inside the folder.
-QMap<QString, QByteArray> filesBelow(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readAll(path));
-    }
-    return files;
 }
 
 class HotDogTransfer : public testing::Test

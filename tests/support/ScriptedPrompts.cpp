@@ -13,9 +13,10 @@ bool ScriptedPrompts::question(const QString& text, const QString& title)
     return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
 }
 
-QString ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
+QString ScriptedPrompts::input(const QString& prompt, const QString& title,
+                               const QString& defaultText)
 {
-    asked.append({Asked::Kind::Input, prompt, title, Icon::None});
+    asked.append({Asked::Kind::Input, prompt, title, Icon::None, defaultText});
     return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
 }
 

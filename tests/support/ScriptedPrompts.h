@@ -24,7 +24,8 @@ public:
         QString text; // the filter when a file is asked for
         QString title;
         Icon icon = Icon::None;
-        QString suggestedName = {};
+        // The default text of an input box, or the name a file to save is offered under.
+        QString defaultText = {};
     };
 
     void message(const QString& text, const QString& title, Icon icon) override;

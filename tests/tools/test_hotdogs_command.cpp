@@ -1,12 +1,10 @@
-#include "ToolCommands.h"
 #include "personal/HotDogExport.h"
 #include "personal/HotDogFile.h"
+#include "support/FilesBelow.h"
 #include "support/TestFolder.h"
+#include "support/ToolRun.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QMap>
 
 #include <gmock/gmock.h>
 
@@ -16,42 +14,14 @@ using testing::HasSubstr;
 namespace scentry {
 namespace {
 
-struct ToolRun
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-ToolRun tool(const QStringList& arguments)
-{
-    ToolRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runTool(arguments, out, err);
-    return run;
-}
+using test::filesBelow;
+using test::readAll;
+using test::tool;
+using test::ToolRun;
 
 QString fixture(const QString& name)
 {
     return QStringLiteral(SCENTRY_SOURCE_DIR) + u"/tests/tools/fixtures/bookmarks/"_s + name;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QMap<QString, QByteArray> filesBelow(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readAll(path));
-    }
-    return files;
 }
 
 TEST(HotDogsCommand, importThenExport_roundTripsABrowserExportThroughTheTool)

@@ -1,11 +1,11 @@
 #include "CnvWriter.h"
-#include "ToolCommands.h"
 #include "core/AppPaths.h"
 #include "directory/DirectoryReaders.h"
 #include "personal/bookmarkfile/ExportFile.h"
 #include "platform/Cp1252.h"
 #include "support/SearchDirectory.h"
 #include "support/TestFolder.h"
+#include "support/ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,21 +20,8 @@ using testing::HasSubstr;
 namespace scentry {
 namespace {
 
-struct ToolRun
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-ToolRun tool(const QStringList& arguments)
-{
-    ToolRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runTool(arguments, out, err);
-    return run;
-}
+using test::tool;
+using test::ToolRun;
 
 QStringList exportsIn(const QString& folder)
 {

@@ -4,6 +4,7 @@
 #include "personal/ui/BoneyardController.h"
 #include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
+#include "support/AltChord.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -356,12 +357,7 @@ TEST_F(BoneyardTest, altLeftAndAltTGoBackFromAnyNode_notToTheMenus)
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_T}) {
         openBoneyard();
         select(visitKey(u"Z010627"_s, u"Monster"_s));
-        // As a keyboard sends them: to the window, through the application's shortcut handling.
-        QWindow* keyboard = window->windowHandle();
-        QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyPress(keyboard, key, Qt::AltModifier);
-        QTest::keyRelease(keyboard, key, Qt::AltModifier);
-        QTest::keyRelease(keyboard, Qt::Key_Alt);
+        test::altChord(window->windowHandle(), key);
         EXPECT_TRUE(shows(panes().TreeView2));
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(tree()->nodeCount(), 0);

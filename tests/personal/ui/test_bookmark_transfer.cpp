@@ -179,7 +179,7 @@ TEST_F(BookmarkTransferTest, exportHotDogs_asksWhereToWrite_writesTheFile_andTel
     ASSERT_EQ(prompts.asked.size(), 2);
     EXPECT_EQ(prompts.asked[0].kind, Asked::Kind::FileToSave);
     EXPECT_EQ(prompts.asked[0].title, u"Export Hot Dogs"_s);
-    EXPECT_TRUE(prompts.asked[0].suggestedName.endsWith(u"/hotdogs.html"_s));
+    EXPECT_TRUE(prompts.asked[0].defaultText.endsWith(u"/hotdogs.html"_s));
     const int folders =
         static_cast<int>(QDir(store()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
     EXPECT_EQ(prompts.asked[1].text,

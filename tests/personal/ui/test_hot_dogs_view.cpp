@@ -6,6 +6,7 @@
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
+#include "support/AltChord.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 
@@ -523,11 +524,7 @@ TEST_F(HotDogsViewTest, altLeftAndAltTGoBackFromAnyNode)
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_T}) {
         openHotDogs();
         select(bookmarkNode(u"Jobs"_s, u"Monster"_s));
-        QWindow* keyboard = window->windowHandle();
-        QTest::keyPress(keyboard, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyPress(keyboard, key, Qt::AltModifier);
-        QTest::keyRelease(keyboard, key, Qt::AltModifier);
-        QTest::keyRelease(keyboard, Qt::Key_Alt);
+        test::altChord(window->windowHandle(), key);
         EXPECT_TRUE(shows(panes().TreeView2));
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(state.views.currentView, 4);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SilentPrompts.h"
+#include "SilentShell.h"
+#include "core/AppPaths.h"
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Services.h"
+#include "core/SettingsStore.h"
+#include "platform/Clock.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainPanes.h"
+#include "shell/PaneSwitcher.h"
+
+#include <QNetworkAccessManager>
+
+namespace scentry::bench {
+
+// What a view's controller is built on: the main window's panes, shown offscreen at the
+// window's first size, the services over the program folder, the description box and the pane
+// switcher. Nothing asks and nothing opens, so only the view's own work is measured.
+class ControllerHarness
+{
+public:
+    ControllerHarness(AppState& state, const Clock& clock)
+        : m_settings(state.appFolder + QStringLiteral("/Scentry.ini"))
+        , m_log(AppPaths(state.appFolder).errorLogFile(), clock)
+        , m_services{state, m_settings, m_log, m_shell, m_prompts, clock}
+        , m_panes(state, m_network)
+        , m_description(m_panes, state)
+        , m_paneSwitcher(m_panes, state, m_description)
+    {
+        m_panes.resize(488, 633);
+        m_panes.show();
+    }
+
+    const Services& services() const { return m_services; }
+    MainPanes& panes() { return m_panes; }
+    DescriptionBox& description() { return m_description; }
+    PaneSwitcher& paneSwitcher() { return m_paneSwitcher; }
+
+private:
+    SettingsStore m_settings;
+    const ErrorLog m_log;
+    SilentShell m_shell;
+    SilentPrompts m_prompts;
+    const Services m_services;
+    QNetworkAccessManager m_network;
+    MainPanes m_panes;
+    DescriptionBox m_description;
+    PaneSwitcher m_paneSwitcher;
+};
+
+} // namespace scentry::bench
