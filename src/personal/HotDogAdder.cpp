@@ -58,7 +58,7 @@ Addition HotDogAdder::addToFolder(HotDogRecord record, const QString& folder) co
         if (!pathExists(storedPath))
             return write(record, folder, Addition::Outcome::Added);
         const QString answer = askForOtherName(record, folder, storedPath);
-        const Addition cancelled{Addition::Outcome::Cancelled, stem, folder, {}};
+        Addition cancelled{Addition::Outcome::Cancelled, stem, folder, {}};
         if (answer.isEmpty())
             return cancelled;
         // The same name, however typed, is the bookmark stored: only then is overwriting offered.
@@ -74,7 +74,7 @@ Addition HotDogAdder::addToFolder(HotDogRecord record, const QString& folder) co
 
 QString HotDogAdder::refusalToMake(const QString& folder) const
 {
-    const QString refusal = folderNameRefusal(folder);
+    QString refusal = folderNameRefusal(folder);
     if (!refusal.isEmpty())
         return refusal;
     const QString path = m_store.folderPath(folder);

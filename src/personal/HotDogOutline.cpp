@@ -38,7 +38,9 @@ qint16 imageOf(QStringView key)
 {
     bool ok = false;
     const qint16 image = key.right(2).toShort(&ok);
-    return ok && image > 0 ? image : 0;
+    if (!ok || image <= 0)
+        return 0;
+    return image;
 }
 
 } // namespace HotDogKey

@@ -41,7 +41,6 @@ public:
     // 18 after Alt went down in the tree, else 0.
     qint16 altState = 0;
 
-public Q_SLOTS:
     // Fills TreeView1 from the store (treedir); the caller empties the tree first.
     void treedir();
     // Shows the selected bookmark: "Last Visited: " and its file's time in the status bar, its
