@@ -122,7 +122,8 @@ QString HotDogsController::bookmarkPath(const QTreeWidgetItem* bookmark) const
 bool HotDogsController::eventFilter(QObject* watched, QEvent* event)
 {
     // Alt+T and Alt+Left go back from any node here, rather than opening a menu.
-    if (watched == tree() && event->type() == QEvent::ShortcutOverride && isShown() &&
+    // The type goes first: the tree's last events come while the panes are being destroyed.
+    if (event->type() == QEvent::ShortcutOverride && watched == tree() && isShown() &&
         isBackGesture(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
