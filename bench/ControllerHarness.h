@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoSecretStore.h"
 #include "SilentPrompts.h"
 #include "SilentShell.h"
 #include "core/AppPaths.h"
@@ -25,7 +26,7 @@ public:
     ControllerHarness(AppState& state, const Clock& clock)
         : m_settings(state.appFolder + QStringLiteral("/Scentry.ini"))
         , m_log(AppPaths(state.appFolder).errorLogFile(), clock)
-        , m_services{state, m_settings, m_log, m_shell, m_prompts, clock}
+        , m_services{state, m_settings, m_log, m_shell, m_prompts, clock, m_secrets}
         , m_panes(state, m_network)
         , m_description(m_panes, state)
         , m_paneSwitcher(m_panes, state, m_description)
@@ -44,6 +45,7 @@ private:
     const ErrorLog m_log;
     SilentShell m_shell;
     SilentPrompts m_prompts;
+    NoSecretStore m_secrets;
     const Services m_services;
     QNetworkAccessManager m_network;
     MainPanes m_panes;

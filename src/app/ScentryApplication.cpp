@@ -6,6 +6,7 @@
 #include "core/StartupDecision.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/ui/builddata.h"
+#include "platform/DesktopSecretStore.h"
 #include "platform/DesktopShell.h"
 #include "platform/ui/DialogPrompts.h"
 
@@ -29,6 +30,13 @@ Service& givenOr(Service* given, std::unique_ptr<Service>& own)
     return *own;
 }
 
+// The desktop's password store, where the mail password is kept when one runs.
+SecretStore& desktopSecretStore(std::unique_ptr<SecretStore>& own)
+{
+    own = std::make_unique<DesktopSecretStore>(QStringLiteral("Scentry"));
+    return *own;
+}
+
 } // namespace
 
 ScentryApplication::ScentryApplication(const QString& programFolder, const QString& settingsFile,
@@ -41,7 +49,8 @@ ScentryApplication::ScentryApplication(const QString& programFolder, const QStri
                  m_log,
                  givenOr<Shell, DesktopShell>(shell, m_ownShell),
                  givenOr<Prompts, DialogPrompts>(prompts, m_ownPrompts),
-                 m_clock}
+                 m_clock,
+                 desktopSecretStore(m_secrets)}
 {}
 
 ScentryApplication::~ScentryApplication()

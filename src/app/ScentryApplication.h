@@ -16,6 +16,7 @@
 namespace scentry {
 
 class Prompts;
+class SecretStore;
 class Shell;
 
 // The program's top-level object: creates the shared state and the services once, decides at
@@ -46,6 +47,7 @@ private:
     ErrorLog m_log;
     std::unique_ptr<Prompts> m_ownPrompts;
     std::unique_ptr<Shell> m_ownShell;
+    std::unique_ptr<SecretStore> m_secrets;
     Services m_services;
     QNetworkAccessManager m_network;
     QPointer<frmMain> m_mainWindow;

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/ButtonBar.h"
+#include "app/MailBookmarkFinder.h"
 #include "app/MainTimer.h"
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
@@ -9,11 +10,13 @@
 #include "core/SettingsStore.h"
 #include "core/StartupSettings.h"
 #include "core/WindowPlacement.h"
+#include "dialogs/ui/frmOptions.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
 #include "directory/ui/CategoryTreeController.h"
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
+#include "mail/ui/MailCommands.h"
 #include "personal/ui/AddingController.h"
 #include "personal/ui/BoneyardController.h"
 #include "personal/ui/BookmarkTransferController.h"
@@ -67,6 +70,7 @@ frmMain::frmMain(const Services& services, QNetworkAccessManager& network, QWidg
     : QMainWindow(parent)
     , m_services(services)
     , m_history(services.state.paths(), services.clock)
+    , m_mailPassword(services.settings, services.secrets)
 {
     setObjectName(u"frmMain"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -104,6 +108,10 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_contextMenus = new ContextMenuController(*m_panes, m_services, *m_popupMenus, this);
     m_adding = new AddingController(*m_panes, m_services, *m_popupMenus, m_directory->lookup(),
                                     *m_boneyard, this);
+    m_mailFinder = std::make_unique<MailBookmarkFinder>(*m_panes, state, m_directory->lookup(),
+                                                        *m_boneyard, *m_hotDogs);
+    m_mail =
+        new MailCommands(m_services, m_mailPassword, *m_description, *m_mailFinder, this, this);
     m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
 }
 
@@ -121,6 +129,7 @@ void frmMain::connectControllers()
     });
     connectPersonalViews();
     connectPopupMenus();
+    connectMail();
 }
 
 void frmMain::connectPersonalViews()
@@ -172,6 +181,26 @@ void frmMain::connectPopupMenus()
     connect(menus.deletebookmark, &QAction::triggered, m_hotDogs,
             &HotDogsController::deleteSelected);
     connect(menus.clearbookmarks, &QAction::triggered, m_hotDogs, &HotDogsController::clearAll);
+}
+
+void frmMain::connectMail()
+{
+    const PopupMenus& menus = *m_popupMenus;
+    connect(m_menus->mnuFileSendTo, &QAction::triggered, m_mail, &MailCommands::sendEmail);
+    connect(m_buttons, &ButtonBar::sendPressed, m_mail, &MailCommands::sendEmail);
+    connect(m_menus->emailsend, &QAction::triggered, m_mail, &MailCommands::emailSelectedBookmark);
+    connect(m_menus->emailforhelp, &QAction::triggered, m_mail, &MailCommands::emailforhelp);
+    connect(menus.eaddress, &MenuEntryList::chosen, m_mail,
+            [this, &menus](int index) { m_mail->eaddress(index, menus.eaddress->caption(index)); });
+    connect(menus.sendhot, &MenuEntryList::chosen, m_mail,
+            [this, &menus](int index) { m_mail->sendhot(index, menus.sendhot->caption(index)); });
+    connect(m_mail, &MailCommands::optionsRequested, this, &frmMain::openOptions);
+    connect(m_menus->mnuFileOptions, &QAction::triggered, this, &frmMain::openOptions);
+}
+
+void frmMain::openOptions()
+{
+    frmOptions::showOptions(m_services, m_mailPassword, this);
 }
 
 void frmMain::reportFailedOpen(const QString& address)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/MailPassword.h"
 #include "core/Services.h"
 #include "personal/HistoryWriter.h"
 #include "search/SearchTable.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -18,6 +21,8 @@ class DescriptionBox;
 class DirectoryViews;
 class ContextMenuController;
 class HotDogsController;
+class MailBookmarkFinder;
+class MailCommands;
 class MainMenus;
 class MainPanes;
 class MainTimer;
@@ -54,6 +59,7 @@ public:
     HotDogsController& hotDogs() const { return *m_hotDogs; }
     BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
     PopupMenus& popupMenus() const { return *m_popupMenus; }
+    MailCommands& mail() const { return *m_mail; }
     const SearchTable& searchTable() const { return m_searchTable; }
     bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
 
@@ -72,6 +78,9 @@ private:
     void connectPersonalViews();
     // The right-click menus and the Add button's menu.
     void connectPopupMenus();
+    // The mail commands, the Send button and the options.
+    void connectMail();
+    void openOptions();
     // The shell's opener could not open an address: the user is told, the failure logged.
     void reportFailedOpen(const QString& address);
     void connectMenus();
@@ -92,6 +101,7 @@ private:
 
     Services m_services;
     HistoryWriter m_history;
+    MailPassword m_mailPassword;
     MainMenus* m_menus = nullptr;
     MainPanes* m_panes = nullptr;
     DescriptionBox* m_description = nullptr;
@@ -104,6 +114,8 @@ private:
     PopupMenus* m_popupMenus = nullptr;
     ContextMenuController* m_contextMenus = nullptr;
     AddingController* m_adding = nullptr;
+    std::unique_ptr<MailBookmarkFinder> m_mailFinder;
+    MailCommands* m_mail = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;

@@ -6,6 +6,7 @@ struct AppState;
 class Clock;
 class ErrorLog;
 class Prompts;
+class SecretStore;
 class SettingsStore;
 class Shell;
 
@@ -18,6 +19,7 @@ struct Services
     Shell& shell;
     Prompts& prompts;
     const Clock& clock;
+    SecretStore& secrets;
 };
 
 } // namespace scentry

@@ -32,6 +32,12 @@ inline constexpr SettingKey qicksub{u"Mail", u"qicksub", u""};
 inline constexpr SettingKey qickmess{u"Mail", u"qickmess", u""};
 inline constexpr SettingKey confirm{u"Mail", u"confirm", u"0"};
 inline constexpr SettingKey closemail{u"Mail", u"closemail", u"0"};
+// The mail server's port, its security ("none", "starttls" or "tls") and the account to sign in
+// with. The password lives here only when the desktop has no secret store.
+inline constexpr SettingKey smtpport{u"Mail", u"smtpport", u"25"};
+inline constexpr SettingKey smtpsecurity{u"Mail", u"smtpsecurity", u"none"};
+inline constexpr SettingKey smtpuser{u"Mail", u"smtpuser", u""};
+inline constexpr SettingKey smtppassword{u"Mail", u"smtppassword", u""};
 
 inline constexpr SettingKey sendLeft{u"sendmail", u"sendLeft", u"3570"};
 inline constexpr SettingKey sendTop{u"sendmail", u"sendTop", u"3315"};

@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "core/SettingsStore.h"
 #include "support/FixedClock.h"
+#include "support/MemorySecretStore.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFolder.h"
@@ -30,7 +31,8 @@ protected:
     ErrorLog log{folder.file(QStringLiteral("scerror.txt")), clock};
     RecordingShell shell;
     ScriptedPrompts prompts;
-    Services services{state, settings, log, shell, prompts, clock};
+    MemorySecretStore secretStore;
+    Services services{state, settings, log, shell, prompts, clock, secretStore};
 };
 
 } // namespace scentry::test

@@ -1,0 +1,169 @@
+#include "mail/SmtpDialogue.h"
+
+#include "mail/SmtpMessage.h"
+#include "mail/SmtpReplyCode.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr int ServiceReady = 220;
+constexpr int Closing = 221;
+constexpr int Okay = 250;
+constexpr int StartMailInput = 354;
+constexpr int FirstError = 500;
+constexpr int LastError = 599;
+constexpr int SendingDots = 10;
+
+const QString ErrorSending = u"Error sending mail..."_s;
+
+} // namespace
+
+SmtpDialogue::SmtpDialogue(SmtpWindow window, const Clock& clock)
+    : m_window(window)
+    , m_clock(clock)
+{}
+
+QStringList SmtpDialogue::sendingMessageTexts()
+{
+    QStringList texts;
+    for (int dots = 1; dots <= SendingDots; ++dots)
+        texts.append(u"Sending message."_s + QString(dots, u'.'));
+    return texts;
+}
+
+SmtpReaction SmtpDialogue::read(QByteArrayView reply)
+{
+    const int code = smtpReplyCode(reply);
+    if (code == ServiceReady)
+        return greeting();
+    if (code == Okay)
+        return accepted();
+    if (code == StartMailInput)
+        return goAhead();
+    if (code == Closing)
+        return closing();
+    if (code >= FirstError && code <= LastError)
+        return errorReply();
+    return {};
+}
+
+SmtpReaction SmtpDialogue::signedIn()
+{
+    m_smtpStep = RsetSent;
+    return accepted();
+}
+
+SmtpReaction SmtpDialogue::command(const QString& text)
+{
+    SmtpReaction reaction;
+    reaction.writes.append(toCp1252(text) + "\r\n");
+    return reaction;
+}
+
+SmtpReaction SmtpDialogue::greeting()
+{
+    SmtpReaction reaction = command(u"HELO "_s + m_mailing.server);
+    if (m_window == SmtpWindow::SendEmail)
+        reaction.texts.append(u"Connecting to mail server..."_s);
+    m_smtpStep = HeloSent;
+    return reaction;
+}
+
+SmtpReaction SmtpDialogue::accepted()
+{
+    SmtpReaction reaction;
+    switch (m_smtpStep) {
+    case HeloSent:
+        reaction = command(u"RSET"_s);
+        if (m_window == SmtpWindow::SendEmail)
+            reaction.texts.append(u"Connected to mail server..."_s);
+        m_smtpStep = RsetSent;
+        return reaction;
+    case RsetSent:
+        reaction = command(u"MAIL FROM:<"_s + envelopeSender(m_mailing) + u">"_s);
+        m_smtpStep = MailFromSent;
+        break;
+    case MailFromSent:
+        reaction = command(u"RCPT TO:<"_s + m_mailing.recipient + u">"_s);
+        m_smtpStep = RcptToSent;
+        break;
+    case RcptToSent:
+        reaction = command(u"DATA"_s);
+        m_smtpStep = DataSent;
+        break;
+    case MessageSent:
+        return delivered();
+    default:
+        return {};
+    }
+    if (m_window == SmtpWindow::SendEmail)
+        reaction.texts = sendingMessageTexts();
+    return reaction;
+}
+
+SmtpReaction SmtpDialogue::goAhead()
+{
+    m_smtpStep = MessageSent;
+    SmtpReaction reaction;
+    reaction.writes = smtpMessageWrites(m_window, m_mailing, m_clock.now());
+    reaction.messageDue = true;
+    return reaction;
+}
+
+SmtpReaction SmtpDialogue::delivered()
+{
+    SmtpReaction reaction = command(u"QUIT"_s);
+    reaction.normalCursor = true;
+    m_smtpStep = QuitAfterDelivery;
+    if (m_window == SmtpWindow::SendEmail) {
+        reaction.texts.append(u"Sending Quit command to disconnecting from mail server..."_s);
+        return reaction;
+    }
+    // The quick send does not wait for the server's farewell.
+    const QString sent = u"Message sent to "_s + m_mailing.recipient;
+    reaction.texts.append(sent);
+    if (m_mailing.confirm)
+        reaction.messageBox = sent;
+    reaction.closeSocket = true;
+    reaction.closeWindow = true;
+    return reaction;
+}
+
+SmtpReaction SmtpDialogue::closing()
+{
+    SmtpReaction reaction;
+    reaction.closeSocket = true;
+    const bool afterError = m_smtpStep == QuitAfterError;
+    m_smtpStep = Idle;
+    if (afterError) {
+        reaction.texts.append(u"Disconnected from mail server after error..."_s);
+    } else {
+        const QString sent =
+            m_window == SmtpWindow::SendEmail ? u"Message Sent to "_s : u"Message sent to "_s;
+        reaction.texts.append(sent + m_mailing.recipient);
+    }
+    reaction.closeWindow =
+        m_window == SmtpWindow::QuickSend || (!afterError && m_mailing.closeWhenSent);
+    return reaction;
+}
+
+SmtpReaction SmtpDialogue::errorReply()
+{
+    SmtpReaction reaction = command(u"QUIT"_s);
+    m_smtpStep = QuitAfterError;
+    reaction.texts.append(ErrorSending);
+    if (m_window == SmtpWindow::SendEmail) {
+        reaction.normalCursor = true;
+    } else {
+        reaction.messageBox = ErrorSending;
+        reaction.closeWindow = true;
+    }
+    return reaction;
+}
+
+} // namespace scentry

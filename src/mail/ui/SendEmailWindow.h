@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Services.h"
+#include "mail/SmtpSession.h"
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace scentry {
+
+class MailPassword;
+
+// The Send Email window: the user picks or types a recipient, writes a subject and a message,
+// and sends it through the mail server of the options. It stays on top while open, keeps the
+// address book in its To box, and forgets everything when it closes.
+class SendEmailWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SendEmailWindow(const Services& services, const MailPassword& password,
+                    QWidget* parent = nullptr);
+    ~SendEmailWindow() override;
+
+    void setRecipient(const QString& recipient);
+    void setMessageText(const QString& text);
+    SmtpSession& session() { return m_session; }
+
+    QPushButton* bSendMessage;
+    QPushButton* Command3;
+    QPushButton* Command2;
+    QPushButton* Command1;
+    QComboBox* Combo1;
+    QLineEdit* tSubject;
+    QPlainTextEdit* tMessage;
+    QLineEdit* txStatus;
+
+    // What the hidden boxes held: the options' server and mail name, the recipient of the send
+    // under way, and the Cc value, which stays empty.
+    QString tMailServer;
+    QString tFrom;
+    QString tTo;
+    QString cc;
+    // "1" when the To box was typed into, "2" when an address was picked, "0" once saved.
+    QString addressEdited = QStringLiteral("0");
+
+    // The address a new book starts with.
+    static QString defaultAddress(const QString& makerHost);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void makeControls();
+    void placeControls();
+    void connectControls();
+    void loadAddressBook();
+    void placeWindow();
+
+    void send();
+    void cancel();
+    void removeAddress();
+    void updateaddress();
+    void showStatus(const QString& text);
+    void showNormalCursor();
+
+    Services m_services;
+    const MailPassword& m_password;
+    SmtpSession m_session;
+    bool m_closeWhenSent = false;
+};
+
+} // namespace scentry

@@ -1,0 +1,242 @@
+#include "mail/SmtpSession.h"
+#include "support/FixedClock.h"
+#include "support/SmtpTestServer.h"
+#include "support/TestFolder.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace scentry {
+namespace {
+
+constexpr int DeliveryTimeoutMs = 20'000;
+
+const QByteArray Footer =
+    "This message was sent by someone you know who is using Scentry v2. Scentry will save you "
+    "countless hours searching for job openings because it contains over 35,000 bookmarks to job "
+    "search engines and career web sites including links to employer and recruiter job pages. "
+    "For more information please go to http://www.scentry.example/\r\n \r\n";
+
+// A self-signed certificate for "localhost", made for one test and trusted by it alone.
+class TestCertificate
+{
+public:
+    TestCertificate()
+    {
+        QProcess openssl;
+        openssl.start(u"openssl"_s,
+                      {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s,
+                       keyFile(), u"-out"_s, certificateFile(), u"-days"_s, u"2"_s, u"-subj"_s,
+                       u"/CN=localhost"_s, u"-addext"_s, u"subjectAltName=DNS:localhost"_s});
+        openssl.waitForFinished(60'000);
+        m_certificates = QSslCertificate::fromPath(certificateFile());
+    }
+    QString certificateFile() const { return m_folder.file(u"cert.pem"_s); }
+    QString keyFile() const { return m_folder.file(u"key.pem"_s); }
+    const QList<QSslCertificate>& certificates() const { return m_certificates; }
+
+private:
+    test::TestFolder m_folder;
+    QList<QSslCertificate> m_certificates;
+};
+
+class SmtpDeliveryTest : public testing::Test
+{
+protected:
+    SmtpDeliveryTest() { QLocale::setDefault(QLocale::c()); }
+    ~SmtpDeliveryTest() override { QLocale::setDefault(QLocale::system()); }
+
+    static SmtpMailing mailing(const QString& server)
+    {
+        SmtpMailing m;
+        m.server = server;
+        m.mailName = u"pat"_s;
+        m.recipient = u"sam@example.org"_s;
+        m.subject = u"A site for you"_s;
+        m.text = u"Dear Sam,\n.NET jobs here:\nhttp://jobs.example/"_s;
+        m.webAddress = u"http://www.scentry.example/"_s;
+        return m;
+    }
+    // Runs the send until the window is told to close or the socket has closed.
+    static void runToEnd(SmtpSession& session)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.isClosed(); }, DeliveryTimeoutMs));
+    }
+    static bool deliveredSoon(const test::SmtpTestServer& server)
+    {
+        return QTest::qWaitFor([&] { return !server.deliveries().isEmpty(); }, DeliveryTimeoutMs);
+    }
+
+    test::FixedClock clock;
+};
+
+class Shown
+{
+public:
+    explicit Shown(SmtpSession& session)
+    {
+        QObject::connect(&session, &SmtpSession::textShown, &session,
+                         [this](const QString& text) { texts.append(text); });
+        QObject::connect(&session, &SmtpSession::windowCloseDue, &session,
+                         [this] { windowClosed = true; });
+    }
+    QStringList texts;
+    bool windowClosed = false;
+};
+
+TEST_F(SmtpDeliveryTest, sendEmailWindow_deliversTheMessageByteForByte)
+{
+    const test::SmtpTestServer server;
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    SmtpSession session(SmtpWindow::SendEmail, clock);
+    const Shown shown(session);
+
+    ASSERT_TRUE(session.send(mailing(u"127.0.0.1"_s), SmtpAccount{server.port()}));
+    runToEnd(session);
+
+    ASSERT_EQ(server.deliveries().size(), 1);
+    const test::SmtpTestServer::Delivery delivery = server.deliveries().constFirst();
+    EXPECT_EQ(delivery.envelopeSender, u"pat@127.0.0.1"_s);
+    EXPECT_THAT(delivery.recipients, ElementsAre(u"sam@example.org"_s));
+    EXPECT_EQ(delivery.content, "Date: 12 Dec 26 09:30:15\r\nTo: sam@example.org\r\nFrom: pat\r\n"
+                                "Subject: A site for you\r\nCc: \r\n"
+                                "\r\n \r\n"
+                                "Dear Sam,\r\n \r\n"
+                                ".NET jobs here:\r\n \r\n"
+                                "http://jobs.example/ \r\n \r\n"
+                                " \r\n \r\n"
+                                "______\r\n \r\n" +
+                                    Footer);
+    QStringList expected{u"Connecting to mail server..."_s, u"Connected to mail server..."_s};
+    for (int command = 0; command < 3; ++command)
+        expected += SmtpDialogue::sendingMessageTexts();
+    expected << u"Sending Quit command to disconnecting from mail server..."_s
+             << u"Message Sent to sam@example.org"_s;
+    EXPECT_EQ(shown.texts, expected);
+    EXPECT_EQ(session.smtpStep(), 0);
+    EXPECT_FALSE(shown.windowClosed);
+}
+
+TEST_F(SmtpDeliveryTest, quickSend_deliversTheMessageByteForByte)
+{
+    const test::SmtpTestServer server;
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    SmtpSession session(SmtpWindow::QuickSend, clock);
+    const Shown shown(session);
+
+    ASSERT_TRUE(session.send(mailing(u"127.0.0.1"_s), SmtpAccount{server.port()}));
+    runToEnd(session);
+
+    ASSERT_TRUE(deliveredSoon(server));
+    EXPECT_EQ(server.deliveries().constFirst().content,
+              "Date: 12 Dec 26 09:30:15\r\nTo: sam@example.org\r\nFrom: pat\r\n"
+              "Subject: A site for you\r\n"
+              "\r\n \r\n"
+              " Dear Sam,\r\n \r\n"
+              ".NET jobs here:\r\n \r\n"
+              "http://jobs.example/ \r\n \r\n"
+              " \r\n \r\n"
+              "______\r\n \r\n" +
+                  Footer);
+    EXPECT_THAT(shown.texts, ElementsAre(u"Message sent to sam@example.org"_s));
+    EXPECT_TRUE(shown.windowClosed);
+}
+
+struct SecureCase
+{
+    const char* name;
+    SmtpSecurity security;
+    QString serverSecurity;
+    bool loginOnly;
+};
+
+class SmtpSecureDeliveryTest : public SmtpDeliveryTest,
+                               public testing::WithParamInterface<SecureCase>
+{};
+
+TEST_P(SmtpSecureDeliveryTest, signsInOverTlsAndDeliversFromTheAccountsAddress)
+{
+    const TestCertificate certificate;
+    ASSERT_FALSE(certificate.certificates().isEmpty());
+    const test::SmtpTestServer server({GetParam().serverSecurity, certificate.certificateFile(),
+                                       certificate.keyFile(), u"pat@provider.example"_s,
+                                       u"s3cret"_s, GetParam().loginOnly});
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    SmtpSession session(SmtpWindow::SendEmail, clock);
+    session.setExtraTrustedCertificates(certificate.certificates());
+    const Shown shown(session);
+    SmtpMailing account = mailing(u"localhost"_s);
+    account.mailName = u"pat@provider.example"_s;
+
+    ASSERT_TRUE(session.send(account, SmtpAccount{server.port(), GetParam().security,
+                                                  u"pat@provider.example"_s, u"s3cret"_s}));
+    runToEnd(session);
+
+    ASSERT_EQ(server.deliveries().size(), 1) << shown.texts.join(u'\n').toStdString();
+    const test::SmtpTestServer::Delivery delivery = server.deliveries().constFirst();
+    EXPECT_EQ(delivery.envelopeSender, u"pat@provider.example"_s);
+    EXPECT_THAT(delivery.content.toStdString(), HasSubstr("\r\nFrom: pat@provider.example\r\n"));
+    EXPECT_EQ(shown.texts.constLast(), u"Message Sent to sam@example.org"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Security, SmtpSecureDeliveryTest,
+    testing::Values(SecureCase{"startTlsPlain", SmtpSecurity::StartTls, u"starttls"_s, false},
+                    SecureCase{"startTlsLogin", SmtpSecurity::StartTls, u"starttls"_s, true},
+                    SecureCase{"tlsFromTheFirstByte", SmtpSecurity::Tls, u"tls"_s, false}),
+    [](const testing::TestParamInfo<SecureCase>& info) { return info.param.name; });
+
+TEST_F(SmtpDeliveryTest, wrongPassword_showsTheServersRefusal)
+{
+    const TestCertificate certificate;
+    const test::SmtpTestServer server({u"starttls"_s, certificate.certificateFile(),
+                                       certificate.keyFile(), u"pat"_s, u"s3cret"_s, false});
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    for (const SmtpWindow window : {SmtpWindow::SendEmail, SmtpWindow::QuickSend}) {
+        SmtpSession session(window, clock);
+        session.setExtraTrustedCertificates(certificate.certificates());
+        const Shown shown(session);
+        ASSERT_TRUE(
+            session.send(mailing(u"localhost"_s),
+                         SmtpAccount{server.port(), SmtpSecurity::StartTls, u"pat"_s, u"wrong"_s}));
+        runToEnd(session);
+        ASSERT_FALSE(shown.texts.isEmpty());
+        EXPECT_THAT(shown.texts.constLast().toStdString(), HasSubstr("Error sending mail... 535 "));
+        EXPECT_THAT(shown.texts.constLast().toStdString(), testing::Not(HasSubstr("wrong")));
+        EXPECT_EQ(shown.windowClosed, window == SmtpWindow::QuickSend);
+    }
+    EXPECT_THAT(server.deliveries(), IsEmpty());
+}
+
+TEST_F(SmtpDeliveryTest, untrustedCertificate_stopsWithoutFallingBackToPlain)
+{
+    const TestCertificate certificate;
+    const test::SmtpTestServer server(
+        {u"starttls"_s, certificate.certificateFile(), certificate.keyFile(), {}, {}, false});
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    SmtpSession session(SmtpWindow::SendEmail, clock);
+    const Shown shown(session);
+
+    ASSERT_TRUE(
+        session.send(mailing(u"localhost"_s),
+                     SmtpAccount{server.port(), SmtpSecurity::StartTls, u"pat"_s, u"s3cret"_s}));
+    runToEnd(session);
+
+    ASSERT_FALSE(shown.texts.isEmpty());
+    EXPECT_THAT(shown.texts.constLast().toStdString(),
+                HasSubstr("Error sending mail... the mail server's certificate was not trusted"));
+    QTest::qWait(200);
+    EXPECT_THAT(server.deliveries(), IsEmpty());
+}
+
+} // namespace
+} // namespace scentry
