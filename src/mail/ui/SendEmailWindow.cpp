@@ -106,7 +106,9 @@ void SendEmailWindow::makeControls()
     txStatus->setFont(QFont(u"Arial"_s, 8));
     QFont regular = bold;
     regular.setBold(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{Combo1, tSubject, tMessage})
+    // The window's bold font is for its labels; the controls write in the regular one.
+    for (QWidget* control : std::initializer_list<QWidget*>{bSendMessage, Command3, Command2,
+                                                            Command1, Combo1, tSubject, tMessage})
         control->setFont(regular);
 }
 
