@@ -121,6 +121,12 @@ bool AddressBook::createIfMissing(const QString& defaultAddress) const
     return exists() || rewrite({defaultAddress});
 }
 
+QString makerMailbox(const QString& makerHost, QStringView localPart)
+{
+    const QString host = makerHost.startsWith(u"www.") ? makerHost.mid(4) : makerHost;
+    return localPart.toString() + u'@' + host;
+}
+
 QStringList readAddressLines(const QString& path)
 {
     return AddressBook(path).lines();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace scentry {
 
@@ -33,6 +34,10 @@ public:
 private:
     QString m_path;
 };
+
+// A mailbox of the maker's at the maker's web host without its "www.": the address a new book
+// starts with ("friends") and the one for priority support ("support").
+QString makerMailbox(const QString& makerHost, QStringView localPart);
 
 // The lines as the right-click menus list them.
 QStringList readAddressLines(const QString& path);

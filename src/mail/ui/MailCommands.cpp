@@ -44,14 +44,6 @@ QuickSendWindow* MailCommands::quickSendWindow() const
     return m_quickSend;
 }
 
-QString MailCommands::supportAddress(const QString& makerHost)
-{
-    QString host = makerHost;
-    if (host.startsWith(u"www."))
-        host.remove(0, 4);
-    return u"support@"_s + host;
-}
-
 bool MailCommands::mailIsSetUp()
 {
     if (!m_services.state.settings.outmailserver.isEmpty())
@@ -126,7 +118,7 @@ void MailCommands::sendhot(int index, const QString& caption)
 void MailCommands::emailforhelp()
 {
     const QString address =
-        u"mailto:"_s + supportAddress(m_services.settings.read(SettingKeys::makerHost));
+        u"mailto:"_s + makerMailbox(m_services.settings.read(SettingKeys::makerHost), u"support");
     if (!Shell::succeeded(m_services.shell.open(address)))
         m_services.prompts.message(u"Not Found"_s);
 }

@@ -44,9 +44,6 @@ public:
     SendEmailWindow* sendEmailWindow() const;
     QuickSendWindow* quickSendWindow() const;
 
-    // The maker's mailbox for priority support.
-    static QString supportAddress(const QString& makerHost);
-
 Q_SIGNALS:
     // Mail is not set up: the options are to be opened instead.
     void optionsRequested();

@@ -56,14 +56,6 @@ SendEmailWindow::SendEmailWindow(const Services& services, const MailPassword& p
 
 SendEmailWindow::~SendEmailWindow() = default;
 
-QString SendEmailWindow::defaultAddress(const QString& makerHost)
-{
-    QString host = makerHost;
-    if (host.startsWith(u"www."))
-        host.remove(0, 4);
-    return u"friends@"_s + host;
-}
-
 void SendEmailWindow::makeControls()
 {
     QPalette background = palette();
@@ -151,7 +143,8 @@ void SendEmailWindow::connectControls()
 void SendEmailWindow::loadAddressBook()
 {
     const AddressBook book(m_services.state.paths().addressBookFile());
-    book.createIfMissing(defaultAddress(m_services.settings.read(SettingKeys::makerHost)));
+    book.createIfMissing(
+        makerMailbox(m_services.settings.read(SettingKeys::makerHost), u"friends"));
     Combo1->addItems(book.items());
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();

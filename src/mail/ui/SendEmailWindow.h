@@ -49,9 +49,6 @@ public:
     // "1" when the To box was typed into, "2" when an address was picked, "0" once saved.
     QString addressEdited = QStringLiteral("0");
 
-    // The address a new book starts with.
-    static QString defaultAddress(const QString& makerHost);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
