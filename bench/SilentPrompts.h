@@ -10,6 +10,7 @@ class SilentPrompts final : public Prompts
 public:
     void message(const QString&, const QString&, Icon) override {}
     bool question(const QString&, const QString&) override { return false; }
+    bool confirm(const QString&, const QString&) override { return false; }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
 };
 

@@ -9,7 +9,7 @@ packages=(
   libgl-dev libglx-dev libvulkan-dev
   libcurl4-openssl-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev qtkeychain-qt6-dev
-  python3-pyftpdlib python3-aiosmtpd openssl ca-certificates
+  python3-pyftpdlib python3-openssl python3-aiosmtpd openssl ca-certificates
   xvfb xauth xdotool imagemagick fonts-dejavu-core time strace
 )
 

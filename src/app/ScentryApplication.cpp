@@ -10,6 +10,8 @@
 #include "platform/DesktopShell.h"
 #include "platform/ui/DialogPrompts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace scentry {
 
 namespace {
@@ -74,10 +76,34 @@ void ScentryApplication::openBuilder()
     builder->show();
 }
 
-void ScentryApplication::openMainWindow()
+void ScentryApplication::createMainWindow()
 {
     m_mainWindow = new frmMain(m_services, m_network);
+    connect(m_mainWindow, &frmMain::restartRequested, this, &ScentryApplication::restartMainWindow,
+            Qt::QueuedConnection);
     m_mainWindow->load();
+}
+
+void ScentryApplication::restartMainWindow()
+{
+    const QPointer<frmMain> previous = m_mainWindow;
+    m_state.buttons.startPhase = u"2"_s;
+    m_state.buttons.tickCount = 1;
+    m_state.startup.loadState = 0;
+    // The new window's search reads the rebuilt table at its first use.
+    m_state.search.searchLoaded = u"0"_s;
+    createMainWindow();
+    if (previous)
+        m_mainWindow->setGeometry(previous->geometry());
+    // Shown before the old one closes, so the program never runs out of windows and ends.
+    m_mainWindow->show();
+    if (previous)
+        previous->closeForRestart();
+}
+
+void ScentryApplication::openMainWindow()
+{
+    createMainWindow();
     m_mainWindow->show();
     auto* splash = new frmSplash(m_services);
     splash->show();

@@ -40,6 +40,10 @@ public:
 private:
     void openBuilder();
     void openMainWindow();
+    void createMainWindow();
+    // After a bookmark update: a fresh main window on the rebuilt directory replaces the open
+    // one, without the splash, and the program goes on.
+    void restartMainWindow();
 
     AppState m_state;
     SettingsStore m_settings;

@@ -17,6 +17,9 @@
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
 #include "mail/ui/MailCommands.h"
+#include "online/UpdateServer.h"
+#include "online/ui/BookmarkUpdateController.h"
+#include "online/ui/ReportsController.h"
 #include "personal/ui/AddingController.h"
 #include "personal/ui/BoneyardController.h"
 #include "personal/ui/BookmarkTransferController.h"
@@ -113,6 +116,10 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_mail =
         new MailCommands(m_services, m_mailPassword, *m_description, *m_mailFinder, this, this);
     m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
+    m_updateServer = new UpdateServer(m_services.settings, m_services.prompts, this);
+    m_bookmarkUpdate = new BookmarkUpdateController(m_services, *m_updateServer, *m_description,
+                                                    *m_panes->sbStatusBar, *this, this);
+    m_reports = new ReportsController(m_services, *m_updateServer, *m_panes, *m_description, this);
 }
 
 void frmMain::connectControllers()
@@ -130,6 +137,7 @@ void frmMain::connectControllers()
     connectPersonalViews();
     connectPopupMenus();
     connectMail();
+    connectUpdates();
 }
 
 void frmMain::connectPersonalViews()
@@ -197,6 +205,23 @@ void frmMain::connectMail()
     connect(m_mail, &MailCommands::optionsRequested, this, &frmMain::openOptions);
     connect(m_menus->mnuFileOptions, &QAction::triggered, this, &frmMain::openOptions);
 }
+
+void frmMain::connectUpdates()
+{
+    connect(m_menus->checkbookmark, &QAction::triggered, m_bookmarkUpdate,
+            &BookmarkUpdateController::checkbookmark);
+    connect(m_menus->justupgrade, &QAction::triggered, m_bookmarkUpdate,
+            &BookmarkUpdateController::justupgrade);
+    connect(m_bookmarkUpdate, &BookmarkUpdateController::bannerFallbackRequested, this,
+            &frmMain::loadBusyServerBanner);
+    connect(m_bookmarkUpdate, &BookmarkUpdateController::restartRequested, this,
+            &frmMain::restartRequested);
+    connect(m_popupMenus->reportlink, &QAction::triggered, m_reports,
+            &ReportsController::reportlink);
+    connect(m_timer, &MainTimer::reportDue, m_reports, &ReportsController::puterror);
+}
+
+void frmMain::loadBusyServerBanner() {}
 
 void frmMain::openOptions()
 {
@@ -377,6 +402,12 @@ void frmMain::closeSplash()
     m_services.state.buttons.startPhase = u"2"_s;
 }
 
+void frmMain::closeForRestart()
+{
+    m_restarting = true;
+    close();
+}
+
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -454,7 +485,7 @@ void frmMain::unload()
         QApplication::processEvents();
     }
     setWindowIcon(QIcon());
-    if (m_panes->WebsterPro1->state() != 0)
+    if (m_panes->WebsterPro1->state() != 0 && !m_restarting)
         QCoreApplication::quit();
 }
 

@@ -15,6 +15,7 @@ namespace scentry {
 
 class AddingController;
 class BookmarkTransferController;
+class BookmarkUpdateController;
 class BoneyardController;
 class ButtonBar;
 class DescriptionBox;
@@ -28,8 +29,10 @@ class MainPanes;
 class MainTimer;
 class PaneSwitcher;
 class PopupMenus;
+class ReportsController;
 class SearchController;
 class Twips;
+class UpdateServer;
 
 // The main window: a composition of the panes and the controllers of each subsystem. It runs
 // the load sequence, and on close saves its placement and closes the program's other windows.
@@ -60,11 +63,20 @@ public:
     BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
     PopupMenus& popupMenus() const { return *m_popupMenus; }
     MailCommands& mail() const { return *m_mail; }
+    UpdateServer& updateServer() const { return *m_updateServer; }
+    BookmarkUpdateController& bookmarkUpdate() const { return *m_bookmarkUpdate; }
+    ReportsController& reports() const { return *m_reports; }
     const SearchTable& searchTable() const { return m_searchTable; }
     bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
 
     // The splash goes when the timer's second tick comes, or before an alert of the start-up.
     void closeSplash();
+    // Closes the window for a fresh one on a rebuilt directory: the program goes on.
+    void closeForRestart();
+
+Q_SIGNALS:
+    // A rebuilt directory waits: the application opens a fresh main window on it.
+    void restartRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -80,6 +92,10 @@ private:
     void connectPopupMenus();
     // The mail commands, the Send button and the options.
     void connectMail();
+    // The bookmark update and the reports to the maker.
+    void connectUpdates();
+    // The banner's page for a busy update server.
+    void loadBusyServerBanner();
     void openOptions();
     // The shell's opener could not open an address: the user is told, the failure logged.
     void reportFailedOpen(const QString& address);
@@ -116,12 +132,16 @@ private:
     AddingController* m_adding = nullptr;
     std::unique_ptr<MailBookmarkFinder> m_mailFinder;
     MailCommands* m_mail = nullptr;
+    UpdateServer* m_updateServer = nullptr;
+    BookmarkUpdateController* m_bookmarkUpdate = nullptr;
+    ReportsController* m_reports = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;
     double m_desktopRightTwips = 0;
     bool m_upgradeLeftBehind = false;
     bool m_activationQueued = false;
+    bool m_restarting = false;
     // File, Tools, Help: whether their item bitmaps were attached.
     std::array<bool, 3> menuBitmapsSet{};
 };

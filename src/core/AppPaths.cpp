@@ -103,6 +103,26 @@ QString AppPaths::unpackFolder() const
     return path(u"/graphic/~");
 }
 
+QString AppPaths::serverStampFile() const
+{
+    return path(u"/update1.txt");
+}
+
+QString AppPaths::updateArchive() const
+{
+    return path(u"/graphic/~/m1.dll");
+}
+
+QString AppPaths::retiredUpdateArchive() const
+{
+    return path(u"/graphic/~/scb1.dll");
+}
+
+QString AppPaths::linkReportFile() const
+{
+    return path(u"/sclink.txt");
+}
+
 QString AppPaths::docsFolder() const
 {
     return path(u"/docs");

@@ -32,6 +32,12 @@ public:
     QString gifFile(QStringView fileName) const;
     QString gifAddress(QStringView fileName) const;
     QString unpackFolder() const;
+    // The update's files: the server's date, the archive as it arrives and the name it is
+    // retired under, and the broken-link report.
+    QString serverStampFile() const;
+    QString updateArchive() const;
+    QString retiredUpdateArchive() const;
+    QString linkReportFile() const;
     QString docsFolder() const;
     QString helpDocument() const;
 

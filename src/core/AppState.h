@@ -111,6 +111,8 @@ struct OnlineState
     QString fetchUrl;
     QString upgradeMode = QStringLiteral("0");
     qint16 reportCycles = 0;
+    // The last build's date as the latest bookmark check of this run read it.
+    QString localBookmarkDate;
 };
 
 // The program-wide state that crosses windows, grouped by the area that owns each value. One

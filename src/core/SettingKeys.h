@@ -48,6 +48,12 @@ inline constexpr SettingKey updateHost{u"Server", u"updatehost", u"update.scentr
 inline constexpr SettingKey updatePassword{u"Server", u"updatepassword", u"Kn7!wdog"};
 inline constexpr SettingKey webHost{u"Server", u"webhost", u"www.scentry.example"};
 inline constexpr SettingKey makerHost{u"Server", u"makerhost", u"www.scentry-maker.example"};
+// How the update server is reached: its port, the seconds a silent server is given to answer
+// the log-in and, later, to go on sending, and a certificate file trusted besides the system's.
+inline constexpr SettingKey updatePort{u"Server", u"updateport", u"21"};
+inline constexpr SettingKey updateTimeout{u"Server", u"updatetimeout", u"20"};
+inline constexpr SettingKey updateStall{u"Server", u"updatestall", u"60"};
+inline constexpr SettingKey updateCaFile{u"Server", u"updatecafile", u""};
 
 std::span<const SettingKey> all();
 

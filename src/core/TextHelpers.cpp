@@ -65,14 +65,18 @@ qint16 toInt16(QStringView text)
     return static_cast<qint16>(rounded);
 }
 
-QString generalDateText(const QDateTime& when)
+QString generalDateFormat()
 {
     const QLocale locale = QLocale::system();
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     // The long format may carry the time zone; the log and the stamp want the wall time only.
     timeFormat.remove(u"t"_s).remove(u"("_s).remove(u")"_s);
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(when.time(), timeFormat.trimmed());
+    return locale.dateFormat(QLocale::ShortFormat) + u' ' + timeFormat.trimmed();
+}
+
+QString generalDateText(const QDateTime& when)
+{
+    return QLocale::system().toString(when, generalDateFormat());
 }
 
 QString trimBlanks(QStringView text)

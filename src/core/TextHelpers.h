@@ -27,6 +27,8 @@ qint16 toInt16(QStringView text);
 
 // The platform's general date-and-time text: short date, a blank, the time with seconds.
 QString generalDateText(const QDateTime& when);
+// The format generalDateText writes in, for reading such a text back with the system locale.
+QString generalDateFormat();
 
 // The text without leading and trailing blanks (only blanks, as the data files pad with them).
 QString trimBlanks(QStringView text);

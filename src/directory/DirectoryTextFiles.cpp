@@ -5,6 +5,9 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
 
 namespace scentry {
 
@@ -12,6 +15,8 @@ namespace {
 
 // Only the first line is read, and only so much of it: these files are one short line.
 constexpr qint64 MaxLineBytes = 4096;
+
+constexpr int MinimumStampYear = 1970;
 
 std::optional<QString> readFirstLine(const QString& path)
 {
@@ -46,12 +51,27 @@ std::optional<qint32> readSearchCount(const QString& path)
 
 bool writeUpdateStamp(const QString& path, const QDateTime& builtAt)
 {
-    return writeFileAtomically(path, textLine(generalDateText(builtAt)));
+    return writeFileAtomically(path, textLine(builtAt.toString(UpdateStampFormat)));
 }
 
 QString readUpdateStamp(const QString& path)
 {
     return readFirstLine(path).value_or(QString()).trimmed();
+}
+
+QDateTime parseUpdateStamp(const QString& stamp)
+{
+    const QString text = stamp.simplified();
+    QDateTime when = QDateTime::fromString(text, UpdateStampFormat);
+    if (when.isValid())
+        return when;
+    when = QLocale::system().toDateTime(text, generalDateFormat());
+    // Two-digit years read as 19xx; stamps are from this century.
+    if (when.isValid() && when.date().year() < MinimumStampYear)
+        when = when.addYears(100);
+    if (when.isValid())
+        return when;
+    return QLocale::c().toDateTime(text, u"M/d/yyyy h:mm:ss AP"_s);
 }
 
 } // namespace scentry

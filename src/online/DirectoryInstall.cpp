@@ -2,6 +2,9 @@
 
 #include "core/FileHelpers.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <utility>
 
 namespace scentry {
@@ -31,6 +34,27 @@ DirectoryInstallReport DirectoryInstall::buildFromSources()
     DirectoryInstallReport report;
     report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer)
                        .Loadhtml(m_paths.appFolder(), SourceRemoval::AfterBuild);
+    return report;
+}
+
+DirectoryInstallReport DirectoryInstall::installUpdateArchive()
+{
+    DirectoryInstallReport report;
+    const QString archive = m_paths.updateArchive();
+    const QString unpacked = m_paths.unpackFolder();
+    report.unzipResult = unzipFiles(archive, unpacked);
+    const QString retired = m_paths.retiredUpdateArchive();
+    QFile::remove(retired);
+    if (!QFile::rename(archive, retired))
+        QFile::remove(archive);
+    QFile::remove(retired);
+    if (!report.unpacked()) {
+        KillTempDir(unpacked + u'/');
+        QDir().rmdir(unpacked);
+        return report;
+    }
+    report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer)
+                       .Loadhtml(unpacked, SourceRemoval::AfterEachSource);
     return report;
 }
 

@@ -20,9 +20,9 @@ struct DirectoryInstallReport
     bool unpacked() const { return unzipResult == UnzipResult::Ok; }
 };
 
-// Turns the directory archive into the directory: unpacks its eight source files into the
-// program folder, builds the data files from them, and retires the archive once the build has
-// succeeded. After a failure the archive stays, so the next attempt starts from it again.
+// Turns a directory archive into the directory: unpacks its eight source files and builds the
+// data files from them. The first-run archive is retired once the build has succeeded; after a
+// failure it stays, so the next attempt starts from it again.
 class DirectoryInstall
 {
 public:
@@ -37,6 +37,9 @@ public:
     DirectoryInstallReport installFirstRunArchive();
     // Builds from the source files already in the program folder.
     DirectoryInstallReport buildFromSources();
+    // Unpacks a downloaded update archive into the unpacking folder and builds from there. The
+    // archive never stays on disk; nothing is built when unpacking fails.
+    DirectoryInstallReport installUpdateArchive();
 
 private:
     AppPaths m_paths;

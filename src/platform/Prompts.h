@@ -23,6 +23,9 @@ public:
     virtual void message(const QString& text, const QString& title = {},
                          Icon icon = Icon::None) = 0;
     virtual bool question(const QString& text, const QString& title = {}) = 0;
+    // OK and Cancel under a warning, Cancel the default: for steps that are long or hard to undo.
+    // True for OK.
+    virtual bool confirm(const QString& text, const QString& title = {}) = 0;
     // Returns the typed text, or an empty text when the user cancelled.
     virtual QString input(const QString& prompt, const QString& title = {},
                           const QString& defaultText = {}) = 0;

@@ -88,6 +88,12 @@ void DescriptionBox::clearToButtonFace()
     paint(m_panes.Text2, ButtonFace);
 }
 
+void DescriptionBox::showHighlighted(const QString& text)
+{
+    paint(m_panes.Text2, Qt::cyan);
+    m_panes.Text2->setPlainText(text);
+}
+
 void DescriptionBox::showText(const QString& text)
 {
     m_panes.Text2->setPlainText(text);

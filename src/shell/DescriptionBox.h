@@ -29,6 +29,8 @@ public:
     // Empties the box and gives it the closed look's colour.
     void clearToButtonFace();
     void showText(const QString& text);
+    // The text on cyan, for a moment the program wants noticed.
+    void showHighlighted(const QString& text);
 
 Q_SIGNALS:
     // "Save description" was clicked in the Hot Dogs view.

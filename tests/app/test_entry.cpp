@@ -1,4 +1,5 @@
 #include "app/ScentryApplication.h"
+#include "support/FixedClock.h"
 #include "support/FixtureDirectory.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
@@ -6,6 +7,7 @@
 #include "support/WindowCleanup.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -110,6 +112,32 @@ TEST(Entry, theBuilderWithoutItsArchiveExplainsAndOpensTheMainWindow)
               u"Error Reading the database\rafter the application starts\rgoto the help menu\r"
               u"select Update Scentry\rupdate bookmarks without checking"_s);
     QTRY_VERIFY(!visibleWindows().contains(u"builddata"_s));
+    closeAll();
+}
+
+TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
+{
+    const test::TestFolder folder;
+    const test::FixedClock clock;
+    test::buildFixtureDirectory(folder, clock);
+    folder.write(u"mfcvmd.dll"_s, "Needs to be here to uninstall\r\n");
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    scentry.start();
+    const QPointer<frmMain> first = scentry.mainWindow();
+    ASSERT_NE(first, nullptr);
+    first->closeSplash();
+    scentry.state().search.searchLoaded = u"1"_s;
+
+    Q_EMIT first->restartRequested();
+    QTRY_VERIFY(first.isNull());
+
+    ASSERT_NE(scentry.mainWindow(), nullptr);
+    EXPECT_EQ(visibleWindows(), QStringList{u"frmMain"_s});
+    EXPECT_EQ(scentry.state().buttons.startPhase, u"2"_s);
+    EXPECT_EQ(scentry.state().search.searchLoaded, u"0"_s);
+    EXPECT_EQ(scentry.state().startup.loadState, 1);
     closeAll();
 }
 

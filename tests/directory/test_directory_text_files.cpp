@@ -51,7 +51,22 @@ TEST(UpdateStamp, isTheBuildTimeOnOneLine)
     const QByteArray contents = folder.read(u"update.txt"_s);
     EXPECT_TRUE(contents.endsWith("\r\n"));
     EXPECT_EQ(contents.count('\n'), 1);
-    EXPECT_EQ(readUpdateStamp(folder.file(u"update.txt"_s)), generalDateText(builtAt));
+    EXPECT_EQ(readUpdateStamp(folder.file(u"update.txt"_s)), u"2026-03-04 17:05:09"_s);
+}
+
+TEST(UpdateStamp, parsesTheFormsOldAndNewBuildsAndServersWrite)
+{
+    const QDateTime expected(QDate(2026, 3, 4), QTime(17, 5, 9));
+    const QString cases[] = {
+        u"2026-03-04 17:05:09"_s,
+        u"  2026-03-04   17:05:09 "_s,
+        u"3/4/2026 5:05:09 PM"_s,
+        generalDateText(expected),
+    };
+    for (const QString& stamp : cases)
+        EXPECT_EQ(parseUpdateStamp(stamp), expected) << stamp.toStdString();
+    for (const QString& unreadable : {u""_s, u"next Tuesday"_s, u"2026-13-45 99:00:00"_s})
+        EXPECT_FALSE(parseUpdateStamp(unreadable).isValid()) << unreadable.toStdString();
 }
 
 TEST(UpdateStamp, readerTakesTheFirstLineTrimmed)

@@ -1,11 +1,10 @@
 #include "mail/SmtpSession.h"
 #include "support/FixedClock.h"
 #include "support/SmtpTestServer.h"
-#include "support/TestFolder.h"
+#include "support/TestCertificate.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -25,29 +24,6 @@ const QByteArray Footer =
     "countless hours searching for job openings because it contains over 35,000 bookmarks to job "
     "search engines and career web sites including links to employer and recruiter job pages. "
     "For more information please go to http://www.scentry.example/\r\n \r\n";
-
-// A self-signed certificate for "localhost", made for one test and trusted by it alone.
-class TestCertificate
-{
-public:
-    TestCertificate()
-    {
-        QProcess openssl;
-        openssl.start(u"openssl"_s,
-                      {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s,
-                       keyFile(), u"-out"_s, certificateFile(), u"-days"_s, u"2"_s, u"-subj"_s,
-                       u"/CN=localhost"_s, u"-addext"_s, u"subjectAltName=DNS:localhost"_s});
-        openssl.waitForFinished(60'000);
-        m_certificates = QSslCertificate::fromPath(certificateFile());
-    }
-    QString certificateFile() const { return m_folder.file(u"cert.pem"_s); }
-    QString keyFile() const { return m_folder.file(u"key.pem"_s); }
-    const QList<QSslCertificate>& certificates() const { return m_certificates; }
-
-private:
-    test::TestFolder m_folder;
-    QList<QSslCertificate> m_certificates;
-};
 
 class SmtpDeliveryTest : public testing::Test
 {
@@ -165,7 +141,7 @@ class SmtpSecureDeliveryTest : public SmtpDeliveryTest,
 
 TEST_P(SmtpSecureDeliveryTest, signsInOverTlsAndDeliversFromTheAccountsAddress)
 {
-    const TestCertificate certificate;
+    const test::TestCertificate certificate;
     ASSERT_FALSE(certificate.certificates().isEmpty());
     const test::SmtpTestServer server({GetParam().serverSecurity, certificate.certificateFile(),
                                        certificate.keyFile(), u"pat@provider.example"_s,
@@ -197,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SmtpDeliveryTest, wrongPassword_showsTheServersRefusal)
 {
-    const TestCertificate certificate;
+    const test::TestCertificate certificate;
     const test::SmtpTestServer server({u"starttls"_s, certificate.certificateFile(),
                                        certificate.keyFile(), u"pat"_s, u"s3cret"_s, false});
     ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
@@ -219,7 +195,7 @@ TEST_F(SmtpDeliveryTest, wrongPassword_showsTheServersRefusal)
 
 TEST_F(SmtpDeliveryTest, untrustedCertificate_stopsWithoutFallingBackToPlain)
 {
-    const TestCertificate certificate;
+    const test::TestCertificate certificate;
     const test::SmtpTestServer server(
         {u"starttls"_s, certificate.certificateFile(), certificate.keyFile(), {}, {}, false});
     ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();

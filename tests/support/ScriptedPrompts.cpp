@@ -13,6 +13,12 @@ bool ScriptedPrompts::question(const QString& text, const QString& title)
     return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
 }
 
+bool ScriptedPrompts::confirm(const QString& text, const QString& title)
+{
+    asked.append({Asked::Kind::Confirmation, text, title, Icon::Warning});
+    return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
+}
+
 QString ScriptedPrompts::input(const QString& prompt, const QString& title,
                                const QString& defaultText)
 {

@@ -17,6 +17,7 @@ public:
         {
             Message,
             Question,
+            Confirmation,
             Input,
             FileToOpen,
             FileToSave
@@ -30,6 +31,8 @@ public:
 
     void message(const QString& text, const QString& title, Icon icon) override;
     bool question(const QString& text, const QString& title) override;
+    // Answered from questionAnswers too.
+    bool confirm(const QString& text, const QString& title) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
     QString chooseFileToOpen(const QString& title, const QString& filter) override;
     QString chooseFileToSave(const QString& title, const QString& filter,

@@ -10,12 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace scentry::test {
 
-namespace {
-
-constexpr int StartTimeoutMs = 15'000;
-
-} // namespace
-
 SmtpTestServer::SmtpTestServer(const Options& options)
 {
     QStringList arguments{QStringLiteral(SCENTRY_SMTP_TEST_SERVER), u"--deliveries"_s,
@@ -26,27 +20,14 @@ SmtpTestServer::SmtpTestServer(const Options& options)
         arguments << u"--user"_s << options.user << u"--password"_s << options.password;
     if (options.loginOnly)
         arguments << u"--login-only"_s;
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(u"/usr/bin/python3"_s, arguments);
-    while (m_process.waitForReadyRead(StartTimeoutMs)) {
-        if (!m_process.canReadLine())
-            continue;
-        const QByteArray line = m_process.readLine().trimmed();
-        if (line.startsWith("PORT "))
-            m_port = line.sliced(5).toUShort();
-        break;
-    }
+    m_port = m_process.start(arguments);
     if (m_port == 0)
         m_failure = u"the test mail server did not start (python3-aiosmtpd installed?)"_s;
 }
 
 SmtpTestServer::~SmtpTestServer()
 {
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(StartTimeoutMs)) {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
+    m_process.stop();
 }
 
 QList<SmtpTestServer::Delivery> SmtpTestServer::deliveries() const

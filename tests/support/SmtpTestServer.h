@@ -1,8 +1,9 @@
 #pragma once
 
+#include "support/ScriptServerProcess.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -49,7 +50,7 @@ public:
 
 private:
     QTemporaryDir m_deliveries;
-    QProcess m_process;
+    ScriptServerProcess m_process;
     quint16 m_port = 0;
     QString m_failure;
 };

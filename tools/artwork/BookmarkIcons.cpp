@@ -26,18 +26,7 @@ QRectF calendar(QPainter& p, const QRectF& r, const QColor& header)
 
 QPainterPath starShape(const QPointF& c, qreal outer, qreal inner)
 {
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal angle = -M_PI / 2 + i * M_PI / 5;
-        const qreal r = (i % 2 == 0) ? outer : inner;
-        const QPointF pt(c.x() + r * std::cos(angle), c.y() + r * std::sin(angle));
-        if (i == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
-    }
-    star.closeSubpath();
-    return star;
+    return burst(c, outer, inner, 5);
 }
 
 } // namespace

@@ -89,6 +89,22 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
+QPainterPath burst(const QPointF& c, qreal outer, qreal inner, int points)
+{
+    QPainterPath star;
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal angle = -M_PI / 2 + i * M_PI / points;
+        const qreal r = (i % 2 == 0) ? outer : inner;
+        const QPointF pt(c.x() + r * std::cos(angle), c.y() + r * std::sin(angle));
+        if (i == 0)
+            star.moveTo(pt);
+        else
+            star.lineTo(pt);
+    }
+    star.closeSubpath();
+    return star;
+}
+
 QPainterPath tube(const QPainterPath& centreLine, qreal width)
 {
     QPainterPathStroker stroker;

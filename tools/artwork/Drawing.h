@@ -81,6 +81,8 @@ QPainterPath rounded(const QRectF& r, qreal radius);
 QPainterPath rect(const QRectF& r);
 QPainterPath polyline(std::initializer_list<QPointF> points);
 QPainterPath polygon(std::initializer_list<QPointF> points);
+// A star of the given number of points around the centre, its first point straight up.
+QPainterPath burst(const QPointF& c, qreal outer, qreal inner, int points);
 
 // A thick round-ended stroke as a fillable shape, so limbs and tails merge into one silhouette.
 QPainterPath tube(const QPainterPath& centreLine, qreal width);

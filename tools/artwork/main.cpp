@@ -3,7 +3,7 @@
 // any outside image, and every picture shares one palette and one outline style.
 //
 // Usage:
-//   scentry-artwork draw  <artwork-dir> <button-png-dir>
+//   scentry-artwork draw  <artwork-dir> <button-png-dir> <progress-png-dir>
 //   scentry-artwork sheet <artwork-dir> <gif-dir> <sheet.png>
 
 #include "BookmarkIcons.h"
@@ -11,6 +11,7 @@
 #include "Drawing.h"
 #include "MenuIcons.h"
 #include "Output.h"
+#include "ProgressPictures.h"
 #include "Splash.h"
 #include "TreeIcons.h"
 
@@ -97,6 +98,25 @@ std::vector<Picture> artworkPictures()
     };
 }
 
+// The progress windows show these at their one size, so there is no @2x.
+std::vector<Picture> progressPictures()
+{
+    return {
+        {u"booksrch"_s, progressPictureSize, paintBookmarkSearch},
+        {u"bookupdat"_s, progressPictureSize, paintBookmarkUpdate},
+        {u"versupgrd"_s, progressPictureSize, paintVersionCheck},
+        {u"verssrch"_s, progressPictureSize, paintVersionDownload},
+    };
+}
+
+bool writeProgressPictures(const QString& dir)
+{
+    bool ok = true;
+    for (const Picture& picture : progressPictures())
+        ok &= save(render(picture.size, 1, picture.paint), dir + u'/' + picture.name + u".png"_s);
+    return ok;
+}
+
 // Contact sheet: every picture at its size on white and on grey, for a quick look.
 struct Sheet
 {
@@ -162,6 +182,9 @@ bool writeSheet(const QString& artworkDir, const QString& gifDir, const QString&
             layout.place(QImage(gifDir + u'/' + name), name);
         layout.newRow();
     }
+    for (const Picture& picture : progressPictures())
+        layout.place(QImage(gifDir + u'/' + picture.name + u".gif"_s), picture.name + u".gif"_s);
+    layout.newRow();
     QStringList large;
     for (const QString& name : filesIn(artworkDir, u"*.png"_s)) {
         const QImage image(artworkDir + u'/' + name);
@@ -181,7 +204,8 @@ bool writeSheet(const QString& artworkDir, const QString& gifDir, const QString&
 
 int usage()
 {
-    std::fprintf(stderr, "usage: scentry-artwork draw <artwork-dir> <button-png-dir>\n"
+    std::fprintf(stderr, "usage: scentry-artwork draw <artwork-dir> <button-png-dir> "
+                         "<progress-png-dir>\n"
                          "       scentry-artwork sheet <artwork-dir> <gif-dir> <sheet.png>\n");
     return 2;
 }
@@ -199,10 +223,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() == 4 && args[1] == u"draw") {
-        QDir().mkpath(args[2]);
-        QDir().mkpath(args[3]);
-        const bool ok = writePictures(args[2], artworkPictures()) && writeButtons(args[3]);
+    if (args.size() == 5 && args[1] == u"draw") {
+        for (int i = 2; i < 5; ++i)
+            QDir().mkpath(args[i]);
+        const bool ok = writePictures(args[2], artworkPictures()) && writeButtons(args[3]) &&
+                        writeProgressPictures(args[4]);
         return ok ? 0 : 1;
     }
     if (args.size() == 5 && args[1] == u"sheet")

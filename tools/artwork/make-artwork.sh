@@ -6,6 +6,10 @@
 #                                                 Grab, Send, Find), 146 x 120, transparent around
 #                                                 a rounded badge
 #   data/graphic/gifs/over0.gif .. over6.gif      their hover pictures, same outline, highlighted
+#   data/graphic/gifs/booksrch.gif, bookupdat.gif,
+#     versupgrd.gif, verssrch.gif                 the four progress-window pictures (checking for
+#                                                 new bookmarks, fetching them, checking for a new
+#                                                 version, fetching it), 200 x 110, opaque on white
 #   data/artwork/*.png and *@2x.png               the numbered tree pictures (site trees, Hot Dogs,
 #                                                 Boneyard, icon bar), category, menu, sort and
 #                                                 small control pictures, the two bar shortcuts,
@@ -33,13 +37,19 @@ mkdir -p "$gifs" "$artwork"
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
-"$build/scentry-artwork" draw "$artwork" "$work"
+"$build/scentry-artwork" draw "$artwork" "$work/buttons" "$work/progress"
 
 # GIF has one-bit transparency: the button's hit test counts opaque pixels, so the badge edge is
 # cut at half coverage and everything around it is left fully transparent.
-for png in "$work"/*.png; do
+for png in "$work"/buttons/*.png; do
     name=$(basename "$png" .png)
     convert "$png" -channel A -threshold 50% +channel -strip "$gifs/$name.gif"
+done
+
+# The progress windows are white, and these pictures are drawn on white with no transparency.
+for png in "$work"/progress/*.png; do
+    name=$(basename "$png" .png)
+    convert "$png" -background white -alpha remove -alpha off -strip "$gifs/$name.gif"
 done
 
 "$build/scentry-artwork" sheet "$artwork" "$gifs" "$sheet"

@@ -57,6 +57,14 @@ bool DialogPrompts::question(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool DialogPrompts::confirm(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Warning, titleOr(title), displayText(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 QString DialogPrompts::input(const QString& prompt, const QString& title,
                              const QString& defaultText)
 {

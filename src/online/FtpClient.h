@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QEventLoop;
+class QIODevice;
+
+namespace scentry {
+
+struct FtpEndpoint
+{
+    QString host;
+    quint16 port = 21;
+    QString user;
+    QString password;
+    // Extra trusted CA or certificate file (PEM); empty trusts the system's store only.
+    QString caFile;
+    // A server that has not completed the log-in in this time has failed.
+    int connectTimeoutSeconds = 20;
+    // Under 1 byte a second for this long, or no reply to a command, fails the transfer.
+    int stallSeconds = 60;
+
+    bool operator==(const FtpEndpoint&) const = default;
+};
+
+// One FTP account on the update server: logs in, keeps the control connection between calls and
+// moves whole files in binary mode. TLS is used whenever the server offers it, and then its
+// certificate must check out. The blocking calls run the transfer on a worker thread while the
+// caller's thread waits in an event loop, so windows keep painting; calls that arrive while one
+// runs (from a slot during that wait) return false with lastError() "busy" and change nothing.
+class FtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FtpClient(QObject* parent = nullptr);
+    // Aborts a running transfer and waits for the worker.
+    ~FtpClient() override;
+    FtpClient(const FtpClient&) = delete;
+    FtpClient& operator=(const FtpClient&) = delete;
+
+    void setEndpoint(const FtpEndpoint& endpoint);
+    // Like "scv2/bookmarks/", relative to the account's home.
+    void setRemoteFolder(const QString& folder);
+
+    // Logs in and changes to the remote folder; true when connected. When already connected to
+    // the same endpoint and folder it only confirms.
+    bool connectToServer();
+    bool isConnected() const { return m_connected; }
+    // True while a connect or a transfer runs.
+    bool isBusy() const { return m_busy; }
+    QString lastError() const { return m_lastError; }
+
+    // localPath appears only once the whole file has arrived; after a failure an older file
+    // there is left as it was. A zero-byte file arrives as an empty file.
+    bool download(const QString& remoteName, const QString& localPath);
+    // Sends the file under remoteName into the remote folder.
+    bool upload(const QString& localPath, const QString& remoteName);
+    // The running count of the current or last transfer.
+    qint64 bytesTransferred() const { return m_bytes.load(); }
+
+    // Ends the control connection.
+    void disconnectFromServer();
+
+Q_SIGNALS:
+    // Once per transfer: the first non-zero total size the server tells.
+    void transferAnnounced(qint64 size);
+    // Bytes so far, at most about every 100 ms while a transfer runs, and once at its end.
+    void progressed(qint64 bytes);
+
+private:
+    struct Session;
+    enum class Request
+    {
+        EnterFolder,
+        Download,
+        Upload,
+    };
+
+    bool refuseWhileBusy();
+    Session& session();
+    // Runs one request in the remote folder. False when it failed, with lastError() set, or
+    // when this client was destroyed meanwhile.
+    bool perform(Request request, const QString& remoteName, QIODevice* file);
+    // Runs job on the worker thread while this thread waits in an event loop. False when this
+    // client was destroyed during the wait.
+    bool runOnWorker(const std::function<void()>& job);
+
+    FtpEndpoint m_endpoint;
+    QString m_folder;
+    // The folder the last successful connect entered.
+    QString m_connectedFolder;
+    std::unique_ptr<Session> m_session;
+    bool m_connected = false;
+    bool m_busy = false;
+    QString m_lastError;
+    std::atomic<qint64> m_bytes{0};
+    std::atomic<bool> m_abort{false};
+    std::thread m_worker;
+    QEventLoop* m_waiting = nullptr;
+};
+
+} // namespace scentry

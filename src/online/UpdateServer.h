@@ -1,0 +1,65 @@
+#pragma once
+
+#include "online/FtpClient.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+namespace scentry {
+
+class Prompts;
+class SettingsStore;
+
+// The one session with the maker's update server through which every update, upgrade and report
+// goes, one file at a time: it logs in with the fixed account, chooses the remote folder and
+// moves a file, showing the progress through its signals.
+class UpdateServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The number of the failure raised when a transfer is asked for while another still runs.
+    static constexpr qint32 BusyErrorNumber = 35764;
+    static constexpr QStringView AccountName = u"sclogin";
+
+    UpdateServer(const SettingsStore& settings, Prompts& prompts, QObject* parent = nullptr);
+
+    // The folder under "scv2/" the next opening chooses: "bookmarks", "upgrade", "scerrors" or
+    // "linkreport".
+    QString ftpFolder;
+
+    // Logs in and chooses the folder; an open connection is only confirmed. Tells the user
+    // " Connection failed" and returns false when the server cannot be reached. Throws a
+    // Failure numbered BusyErrorNumber while a transfer runs.
+    bool openFtp();
+    // Moves one file: an upload when direction is "up", else a download. Callers tell from the
+    // files on disk whether it arrived; a download only ever leaves a whole file.
+    void ftpTransfer(const QString& localPath, const QString& remoteName, QStringView direction);
+
+    bool isBusy() const { return m_client.isBusy(); }
+    // For tests that need short waits for a silent server.
+    FtpClient& client() { return m_client; }
+
+Q_SIGNALS:
+    // Before the user is told: the check's progress window closes first.
+    void connectionFailed();
+    void connectionEstablished();
+    // "Transfered: " and the count, while a download runs.
+    void bytesShown(const QString& text);
+    // "Downloading Data file: (size)", once per transfer.
+    void sizeAnnounced(const QString& text);
+
+private:
+    FtpEndpoint endpoint() const;
+    void onProgressed(qint64 bytes);
+    void onTransferAnnounced(qint64 size);
+
+    const SettingsStore& m_settings;
+    Prompts& m_prompts;
+    FtpClient m_client;
+    bool m_downloading = false;
+    bool m_notified = false;
+};
+
+} // namespace scentry

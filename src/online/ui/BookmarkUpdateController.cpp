@@ -1,0 +1,314 @@
+#include "online/ui/BookmarkUpdateController.h"
+
+#include "core/AppState.h"
+#include "core/ErrorLog.h"
+#include "core/Failure.h"
+#include "online/BookmarkUpdate.h"
+#include "online/DirectoryInstall.h"
+#include "online/UpdateServer.h"
+#include "online/ui/frmFilecopy.h"
+#include "online/ui/frmsearch1.h"
+#include "platform/Prompts.h"
+#include "platform/ui/WaitCursor.h"
+#include "shell/DescriptionBox.h"
+#include "shell/StatusBarView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+using Icon = Prompts::Icon;
+
+const QString BusyText = u"The Server is Busy\rplease try later."_s;
+const QString BusyTitle = u"Busy Server"_s;
+const QString UpdateTitle = u"Bookmark Update"_s;
+
+QString failureTextA()
+{
+    return u"There was an error transfering\rthe data. Please try later."_s;
+}
+
+QString failureTextB()
+{
+    return u"Scentry Data\rdid not transfer properly\rPlease try later. If the problem\r"
+           u"go to help and select\rTechnical Support"_s;
+}
+
+void restoreCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+BookmarkUpdateController::BookmarkUpdateController(const Services& services, UpdateServer& server,
+                                                   DescriptionBox& description,
+                                                   StatusBarView& status, QWidget& mainWindow,
+                                                   QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_server(server)
+    , m_description(description)
+    , m_status(status)
+    , m_mainWindow(mainWindow)
+{
+    connectServer();
+}
+
+void BookmarkUpdateController::connectServer()
+{
+    connect(&m_server, &UpdateServer::connectionFailed, this, [this] {
+        if (m_checkWindow)
+            m_checkWindow->close();
+    });
+    connect(&m_server, &UpdateServer::connectionEstablished, this, [this] {
+        if (m_checkWindow)
+            m_checkWindow->Label2->setText(u"Connection established"_s);
+    });
+    connect(&m_server, &UpdateServer::bytesShown, this, [this](const QString& text) {
+        if (m_downloadWindow)
+            m_downloadWindow->Label2->setText(text);
+    });
+    connect(&m_server, &UpdateServer::sizeAnnounced, this, [this](const QString& text) {
+        if (m_downloadWindow)
+            m_downloadWindow->Label1->setText(text);
+    });
+}
+
+void BookmarkUpdateController::checkbookmark()
+{
+    guarded(u"checkbookmark", Caller::Check, [this] { runCheck(); });
+}
+
+void BookmarkUpdateController::justupgrade()
+{
+    guarded(u"justupgrade", Caller::WithoutChecking, [this] {
+        if (m_services.prompts.confirm(
+                u"You are about to update Scentry's bookmark databasees.\r"
+                u"This may take several minutes depending on your internet connection\r"
+                u"and the speed of your computer. Do you want to do this now?"_s,
+                UpdateTitle)) {
+            runUpdate(Caller::WithoutChecking);
+            return;
+        }
+        m_services.prompts.message(
+            u"If you wish to update the bookmarks later\rgo to the Help menu and select Update"_s,
+            u"New bookmarks for Scentry"_s, Icon::Information);
+        restoreCursor();
+        m_description.showText({});
+        m_status.setStatus(u"Done"_s);
+    });
+}
+
+void BookmarkUpdateController::guarded(QStringView tag, Caller caller,
+                                       const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Failure& failure) {
+        if (failure.number() == UpdateServer::BusyErrorNumber) {
+            busyServer(caller);
+            return;
+        }
+        logCaughtFailure(m_services.log, tag, std::current_exception());
+        restoreAfterError();
+    } catch (...) {
+        logCaughtFailure(m_services.log, tag, std::current_exception());
+        restoreAfterError();
+    }
+}
+
+void BookmarkUpdateController::runCheck()
+{
+    m_checkWindow = new frmsearch1(m_services.state);
+    m_checkWindow->setWindowTitle(u"The Scentry is Hunting"_s);
+    m_checkWindow->Label1->setText(
+        u"Scentry is searching to see if new and revised bookmarks are ready for your job hunt."_s);
+    m_checkWindow->show();
+    const UpdateDates dates = getinetopen();
+    if (m_checkWindow)
+        m_checkWindow->close();
+    m_description.showText({});
+    if (dates.serverDate.isEmpty()) {
+        finishCheck();
+        return;
+    }
+    const BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
+    if (update.isNewer(dates.serverDate, dates.localDate)) {
+        offerUpdate();
+        return;
+    }
+    m_services.prompts.message(u"There are no new or revised bookmarks\rfor your job hunt at this "
+                               u"time.\rBut don't get sad puppy eyes,\rjust check again tomorrow"_s,
+                               u"Bookmark update for Scentry"_s, Icon::Information);
+    finishCheck();
+}
+
+UpdateDates BookmarkUpdateController::getinetopen()
+{
+    if (m_checkWindow)
+        m_checkWindow->Label2->setText(u"Connecting"_s);
+    m_description.showText(u"The Scentry is Hunting"_s);
+    m_status.setStatus(u"The Scentry is Hunting"_s);
+    BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
+    UpdateDates dates = update.getinetopen();
+    m_services.state.online.localBookmarkDate = dates.localDate;
+    if (!dates.serverAnswered) {
+        if (m_checkWindow)
+            m_checkWindow->close();
+        m_services.prompts.message(BusyText, BusyTitle, Icon::Information);
+    }
+    m_status.setStatus(u"Checking for bookmarks complete"_s);
+    return dates;
+}
+
+void BookmarkUpdateController::offerUpdate()
+{
+    Prompts& prompts = m_services.prompts;
+    if (!prompts.question(u"Hey, the Scentry found new and revised bookmarks for your job hunt.\r"
+                          u"Do you want to update now?"_s,
+                          u"New Bookmark Check"_s)) {
+        prompts.message(u"If you wish to get new and revised bookmarks\rlater, go to the Help "
+                        u"menu, then the Update\rScentry sub-menu"_s,
+                        UpdateTitle);
+        restoreCursor();
+        m_description.showText({});
+        m_status.setStatus(u"Done"_s);
+        finishCheck();
+        return;
+    }
+    if (prompts.confirm(u"You are about to update Scentry's bookmark databases. This may take "
+                        u"several minutes depending on your internet connection and the speed of "
+                        u"your computer. Do you want to do this now?"_s,
+                        UpdateTitle))
+        runUpdate(Caller::Check);
+    else
+        finishCheck();
+}
+
+void BookmarkUpdateController::finishCheck()
+{
+    restoreCursor();
+    m_description.showText({});
+    m_status.setStatus(u"Done"_s);
+    if (m_checkWindow)
+        m_checkWindow->close();
+}
+
+void BookmarkUpdateController::runUpdate(Caller caller)
+{
+    m_description.showText(u"Starting download"_s);
+    m_mainWindow.setEnabled(false);
+    m_downloadWindow = new frmFilecopy(m_services.state);
+    connect(m_downloadWindow, &frmFilecopy::restartRequested, this,
+            &BookmarkUpdateController::restartRequested);
+    connect(m_downloadWindow, &frmFilecopy::buildStatus, &m_status,
+            [this](const QString& text) { m_status.setStatushot(text); });
+    m_downloadWindow->Label2->setText(u"Transfered: "_s);
+    m_downloadWindow->Label1->setText(u"Downloading Data file: "_s);
+    m_downloadWindow->show();
+
+    updateFailed = u"0"_s;
+    DirectoryInstallReport report;
+    {
+        const WaitCursor hourglass;
+        BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
+        if (!update.connectftp()) {
+            updateFailed = u"1"_s;
+        } else {
+            DirectoryInstall install(m_services.state.paths(), m_services.clock, m_services.log,
+                                     *m_downloadWindow);
+            report = install.installUpdateArchive();
+        }
+    }
+    if (updateFailed == u"1") {
+        archiveMissing(caller);
+        return;
+    }
+    if (!report.build.succeeded) {
+        installFailed(caller, report.unzipResult, report.build.problem);
+        return;
+    }
+    m_mainWindow.setEnabled(true);
+    restoreCursor();
+    if (m_downloadWindow)
+        m_downloadWindow->Restart->show();
+    if (caller == Caller::Check)
+        finishCheck();
+}
+
+void BookmarkUpdateController::archiveMissing(Caller caller)
+{
+    if (caller == Caller::Check) {
+        if (m_downloadWindow)
+            m_downloadWindow->close();
+        showFailureText(caller);
+        m_mainWindow.setEnabled(true);
+        restoreCursor();
+        m_description.showText({});
+        m_status.setStatus(u"Done"_s);
+        finishCheck();
+        return;
+    }
+    showFailureText(caller);
+    m_mainWindow.setEnabled(true);
+    restoreCursor();
+    if (m_downloadWindow)
+        m_downloadWindow->close();
+}
+
+void BookmarkUpdateController::installFailed(Caller caller, int unzipResult, const QString& problem)
+{
+    // The directory in use is untouched: the new one is only put in place once it is whole.
+    if (m_downloadWindow)
+        m_downloadWindow->close();
+    if (unzipResult != UnzipResult::Ok)
+        m_services.prompts.message(QString::number(unzipResult));
+    else if (!problem.isEmpty())
+        m_services.prompts.message(problem);
+    archiveMissing(caller);
+}
+
+void BookmarkUpdateController::showFailureText(Caller caller)
+{
+    m_services.prompts.message(caller == Caller::Check ? failureTextA() : failureTextB());
+}
+
+void BookmarkUpdateController::busyServer(Caller caller)
+{
+    Q_EMIT bannerFallbackRequested();
+    if (m_downloadWindow)
+        m_downloadWindow->close();
+    m_mainWindow.setEnabled(true);
+    restoreCursor();
+    m_description.showText({});
+    m_services.prompts.message(BusyText, BusyTitle, Icon::Information);
+    m_status.setStatus(u"Done"_s);
+    if (caller == Caller::Check)
+        finishCheck();
+}
+
+void BookmarkUpdateController::restoreAfterError()
+{
+    closeProgressWindows();
+    m_mainWindow.setEnabled(true);
+    restoreCursor();
+    m_description.showText({});
+}
+
+void BookmarkUpdateController::closeProgressWindows()
+{
+    if (m_checkWindow)
+        m_checkWindow->close();
+    if (m_downloadWindow)
+        m_downloadWindow->close();
+}
+
+} // namespace scentry

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringView>
+
+#include <functional>
+
+namespace scentry {
+
+class DescriptionBox;
+class StatusBarView;
+class UpdateServer;
+class frmFilecopy;
+class frmsearch1;
+struct UpdateDates;
+
+// Help > Update Scentry: checks the server for a newer bookmark release and replaces the
+// directory with it. The current directory stays in use until the new one is whole.
+class BookmarkUpdateController : public QObject
+{
+    Q_OBJECT
+
+public:
+    BookmarkUpdateController(const Services& services, UpdateServer& server,
+                             DescriptionBox& description, StatusBarView& status,
+                             QWidget& mainWindow, QObject* parent = nullptr);
+
+    // "1" when the last update's archive did not arrive.
+    QString updateFailed = QStringLiteral("0");
+
+    void checkbookmark();
+    void justupgrade();
+
+Q_SIGNALS:
+    // The server was busy: the banner shows its stand-in page.
+    void bannerFallbackRequested();
+    // "Restart" was pressed after a rebuild: the main window opens again on the new directory.
+    void restartRequested();
+
+private:
+    enum class Caller
+    {
+        Check,
+        WithoutChecking
+    };
+
+    void guarded(QStringView tag, Caller caller, const std::function<void()>& step);
+    void runCheck();
+    UpdateDates getinetopen();
+    void offerUpdate();
+    void finishCheck();
+    void runUpdate(Caller caller);
+    void archiveMissing(Caller caller);
+    void installFailed(Caller caller, int unzipResult, const QString& problem);
+    void busyServer(Caller caller);
+    void restoreAfterError();
+    void showFailureText(Caller caller);
+    void closeProgressWindows();
+    void connectServer();
+
+    Services m_services;
+    UpdateServer& m_server;
+    DescriptionBox& m_description;
+    StatusBarView& m_status;
+    QWidget& m_mainWindow;
+    QPointer<frmsearch1> m_checkWindow;
+    QPointer<frmFilecopy> m_downloadWindow;
+};
+
+} // namespace scentry

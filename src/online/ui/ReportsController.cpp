@@ -1,0 +1,74 @@
+#include "online/ui/ReportsController.h"
+
+#include "core/AppState.h"
+#include "core/Failure.h"
+#include "online/ReportUploads.h"
+#include "platform/Prompts.h"
+#include "platform/ui/KeyedTree.h"
+#include "shell/DescriptionBox.h"
+#include "shell/MainPanes.h"
+
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+Failure noBookmarkSelected()
+{
+    return {u"Object variable or With block variable not set"_s, 91};
+}
+
+} // namespace
+
+ReportsController::ReportsController(const Services& services, UpdateServer& server,
+                                     MainPanes& panes, DescriptionBox& description, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_server(server)
+    , m_panes(panes)
+    , m_description(description)
+{}
+
+void ReportsController::puterror()
+{
+    ReportUploads reports(m_services.state.paths(), m_server, m_services.clock, m_services.log);
+    if (reports.puterror())
+        m_services.state.online.reportCycles = 0;
+}
+
+void ReportsController::reportlink()
+{
+    m_description.showHighlighted(u"Thank You Helping keep Scentry Current"_s);
+    try {
+        ReportUploads reports(m_services.state.paths(), m_server, m_services.clock, m_services.log);
+        reports.reportlink(selectedLink(), m_services.state.online.localBookmarkDate);
+    } catch (const Failure& failure) {
+        m_services.prompts.message(QString::number(failure.number()) + u' ' + failure.description(),
+                                   u"Link Report Unsuccessfull"_s);
+    }
+    m_description.clearToButtonFace();
+}
+
+BrokenLink ReportsController::selectedLink() const
+{
+    if (m_services.state.views.currentView == View::ResultList) {
+        const QTreeWidget* list = m_panes.lvListView;
+        QTreeWidgetItem* item = list->currentItem();
+        if (!item)
+            throw noBookmarkSelected();
+        return {QString::number(list->indexOfTopLevelItem(item) + 1), item->text(0),
+                KeyedTree::keyOf(item)};
+    }
+    const QTreeWidgetItem* node = m_panes.tvTreeview->selectedNode();
+    if (!node)
+        throw noBookmarkSelected();
+    const QTreeWidgetItem* root = node;
+    while (root->parent())
+        root = root->parent();
+    return {root->text(0), node->text(0), KeyedTree::keyOf(node)};
+}
+
+} // namespace scentry

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Services.h"
+
+#include <QObject>
+
+namespace scentry {
+
+class DescriptionBox;
+class MainPanes;
+class UpdateServer;
+struct BrokenLink;
+
+// Sends the maker the error log, on the main timer's turn, and a broken link the user reports
+// from a bookmark's right-click menu.
+class ReportsController : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReportsController(const Services& services, UpdateServer& server, MainPanes& panes,
+                      DescriptionBox& description, QObject* parent = nullptr);
+
+    void puterror();
+    void reportlink();
+
+private:
+    BrokenLink selectedLink() const;
+
+    Services m_services;
+    UpdateServer& m_server;
+    MainPanes& m_panes;
+    DescriptionBox& m_description;
+};
+
+} // namespace scentry

@@ -1,0 +1,102 @@
+#include "core/Failure.h"
+#include "online/ReportUploads.h"
+#include "online/UpdateServer.h"
+#include "support/UpdateFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+using test::FtpTestServer;
+
+class ReportUploadsTest : public test::OnlineFixture
+{
+protected:
+    void startServer()
+    {
+        ftp = std::make_unique<FtpTestServer>();
+        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
+        test::pointAt(settings, *ftp, 2);
+        QDir(ftp->homePath()).mkpath(u"scv2/scerrors"_s);
+        QDir(ftp->homePath()).mkpath(u"scv2/linkreport"_s);
+    }
+    ReportUploads reports() { return ReportUploads(state.paths(), server, clock, log); }
+    QStringList arrived(const QString& remoteFolder) const
+    {
+        return QDir(ftp->homePath() + u"/scv2/"_s + remoteFolder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    std::unique_ptr<FtpTestServer> ftp;
+    UpdateServer server{settings, prompts};
+};
+
+TEST_F(ReportUploadsTest, theErrorLogGoesUnderItsDateNameAndIsDeleted)
+{
+    startServer();
+    clock.set(QDateTime(QDate(2000, 3, 15), QTime(16, 36, 48)));
+    folder.write(u"scerror.txt"_s, "3/15/2000 4:30:00 PM\r\nFile not found 53 loadcats\r\n");
+
+    EXPECT_TRUE(reports().puterror());
+
+    EXPECT_EQ(arrived(u"scerrors"_s), QStringList{u"v23_15_20004_36_48PM.txt"_s});
+    EXPECT_EQ(ftp->read(u"scv2/scerrors/v23_15_20004_36_48PM.txt"_s),
+              "3/15/2000 4:30:00 PM\r\nFile not found 53 loadcats\r\n");
+    EXPECT_FALSE(QFile::exists(folder.file(u"scerror.txt"_s)));
+}
+
+TEST_F(ReportUploadsTest, withoutALogNothingIsSentAndWithoutAServerTheLogStillGoes)
+{
+    startServer();
+    EXPECT_FALSE(reports().puterror());
+    EXPECT_TRUE(arrived(u"scerrors"_s).isEmpty());
+
+    test::pointNowhere(settings);
+    folder.write(u"scerror.txt"_s, "an error\r\n");
+    EXPECT_TRUE(reports().puterror());
+    EXPECT_FALSE(QFile::exists(folder.file(u"scerror.txt"_s)));
+    // Opened twice, so the failed connection may be told twice.
+    EXPECT_THAT(prompts.texts(), testing::Each(u" Connection failed"_s));
+}
+
+TEST_F(ReportUploadsTest, aBrokenLinkArrivesAsOneFileWhateverTheBookmarkIsCalled)
+{
+    startServer();
+    const struct
+    {
+        QString name;
+        QString expectedRemote;
+    } cases[] = {
+        {u"Big Job Board"_s, u"Big_Job_Board.S12"_s},
+        {u"../../scerrors/x"_s, u".._.._scerrors_x.S12"_s},
+        {u"a/b\u0001c"_s, u"a_b_c.S12"_s},
+    };
+    for (const auto& c : cases) {
+        for (const QString& name : arrived(u"linkreport"_s))
+            QFile::remove(ftp->homePath() + u"/scv2/linkreport/"_s + name);
+
+        reports().reportlink({u"3"_s, c.name, u"S12"_s}, u"2026-12-01 10:00:00"_s);
+
+        EXPECT_EQ(arrived(u"linkreport"_s), QStringList{c.expectedRemote}) << c.name.toStdString();
+        EXPECT_EQ(ftp->read(u"scv2/linkreport/"_s + c.expectedRemote), "3 :2026-12-01 10:00:00\r\n")
+            << c.name.toStdString();
+        EXPECT_TRUE(arrived(u"scerrors"_s).isEmpty()) << c.name.toStdString();
+        EXPECT_FALSE(QFile::exists(folder.file(u"sclink.txt"_s))) << c.name.toStdString();
+    }
+}
+
+TEST_F(ReportUploadsTest, aReportBeforeAnyCheckEndsWithTheColon)
+{
+    startServer();
+    reports().reportlink({u"Big Dogs"_s, u"Dice"_s, u"S4"_s}, {});
+    EXPECT_EQ(ftp->read(u"scv2/linkreport/Dice.S4"_s), "Big Dogs :\r\n");
+}
+
+} // namespace
+} // namespace scentry

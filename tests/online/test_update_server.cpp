@@ -1,0 +1,129 @@
+#include "core/Failure.h"
+#include "online/UpdateServer.h"
+#include "support/UpdateFixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+using test::FtpTestServer;
+
+class UpdateServerTest : public test::OnlineFixture
+{
+protected:
+    void startServer(const FtpTestServer::Options& options = {})
+    {
+        ftp = std::make_unique<FtpTestServer>(options);
+        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
+        test::pointAt(settings, *ftp, 2);
+    }
+    QString local(const QString& name) const { return folder.file(name); }
+
+    std::unique_ptr<FtpTestServer> ftp;
+    UpdateServer server{settings, prompts};
+};
+
+TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysSo)
+{
+    const struct
+    {
+        const char* label;
+        bool silent;
+    } cases[] = {{"nobody listening", false}, {"listens but never answers", true}};
+    for (const auto& c : cases) {
+        prompts.asked.clear();
+        std::unique_ptr<FtpTestServer> silent;
+        if (c.silent) {
+            silent = std::make_unique<FtpTestServer>(FtpTestServer::Options{.silent = true});
+            test::pointAt(settings, *silent, 2);
+        } else {
+            test::pointNowhere(settings);
+        }
+        QSignalSpy failed(&server, &UpdateServer::connectionFailed);
+        server.ftpFolder = u"bookmarks"_s;
+        EXPECT_FALSE(server.openFtp()) << c.label;
+        EXPECT_EQ(failed.count(), 1) << c.label;
+        EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s}) << c.label;
+
+        server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, u"down");
+        EXPECT_FALSE(QFile::exists(local(u"update1.txt"_s))) << c.label;
+    }
+}
+
+TEST_F(UpdateServerTest, aDownloadArrivesWholeFromTheChosenFolderAndShowsItsProgress)
+{
+    startServer();
+    QByteArray archive;
+    for (int i = 0; i < 70000; ++i)
+        archive.append(static_cast<char>(i * 7 % 256));
+    ftp->put(u"scv2/upgrade/upgrade.zip"_s, archive);
+    ftp->put(u"scv2/bookmarks/update.zip"_s, "the wrong folder");
+    QSignalSpy established(&server, &UpdateServer::connectionEstablished);
+    QSignalSpy shown(&server, &UpdateServer::bytesShown);
+    QSignalSpy announced(&server, &UpdateServer::sizeAnnounced);
+
+    server.ftpFolder = u"upgrade"_s;
+    server.ftpTransfer(local(u"upgrade.zip"_s), u"upgrade.zip"_s, u"down");
+
+    EXPECT_EQ(folder.read(u"upgrade.zip"_s), archive);
+    EXPECT_GE(established.count(), 1);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().at(0).toString(), u"Transfered: 70,000"_s);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.first().at(0).toString(), u"Downloading Data file: (70000)"_s);
+    EXPECT_TRUE(prompts.asked.isEmpty());
+}
+
+TEST_F(UpdateServerTest, anEmptyFileShowsNoCountAndAnUploadShowsNone)
+{
+    startServer();
+    ftp->put(u"scv2/bookmarks/update1.txt"_s, {});
+    QSignalSpy shown(&server, &UpdateServer::bytesShown);
+    QSignalSpy announced(&server, &UpdateServer::sizeAnnounced);
+
+    server.ftpFolder = u"bookmarks"_s;
+    server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, u"down");
+    EXPECT_TRUE(QFile::exists(local(u"update1.txt"_s)));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().at(0).toString(), u"Transfered: "_s);
+    EXPECT_TRUE(announced.isEmpty());
+
+    shown.clear();
+    ftp->put(u"scv2/scerrors/.keep"_s, {});
+    folder.write(u"report.txt"_s, "a report\r\n");
+    server.ftpFolder = u"scerrors"_s;
+    server.ftpTransfer(local(u"report.txt"_s), u"v2report.txt"_s, u"up");
+    EXPECT_EQ(ftp->read(u"scv2/scerrors/v2report.txt"_s), QByteArray("a report\r\n"));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(UpdateServerTest, askingForASecondTransferWhileOneRunsIsTheBusyFailure)
+{
+    startServer({.throttleBytesPerSecond = 20000});
+    ftp->put(u"scv2/bookmarks/update.zip"_s, QByteArray(60000, 'z'));
+    std::optional<qint32> nestedFailure;
+    QObject::connect(&server, &UpdateServer::bytesShown, &server, [&] {
+        if (nestedFailure)
+            return;
+        try {
+            server.openFtp();
+            nestedFailure = 0;
+        } catch (const Failure& failure) {
+            nestedFailure = failure.number();
+        }
+    });
+
+    server.ftpFolder = u"bookmarks"_s;
+    server.ftpTransfer(local(u"m1.dll"_s), u"update.zip"_s, u"down");
+
+    ASSERT_TRUE(nestedFailure.has_value());
+    EXPECT_EQ(*nestedFailure, UpdateServer::BusyErrorNumber);
+    EXPECT_EQ(folder.read(u"m1.dll"_s).size(), 60000);
+}
+
+} // namespace
+} // namespace scentry
