@@ -447,6 +447,11 @@ void frmMain::onActivate()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // A transfer with the update server is waiting in a loop below; the window goes after it.
+    if (m_updateServer->isBusy()) {
+        event->ignore();
+        return;
+    }
     queryUnload();
     unload();
     event->accept();

@@ -1,3 +1,6 @@
+#include "app/MainTimer.h"
+#include "online/UpdateServer.h"
+#include "online/ui/BookmarkUpdateController.h"
 #include "online/ui/frmFilecopy.h"
 #include "personal/ui/PopupMenus.h"
 #include "shell/MainMenus.h"
@@ -14,6 +17,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +209,65 @@ TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)
     EXPECT_FALSE(QFile::exists(folder.file(u"sclink.txt"_s)));
     EXPECT_TRUE(prompts.asked.isEmpty());
     EXPECT_TRUE(panes().Text2->toPlainText().isEmpty());
+}
+
+TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAway)
+{
+    ftp = std::make_unique<FtpTestServer>(FtpTestServer::Options{.throttleBytesPerSecond = 20000});
+    test::pointAt(settings, *ftp, 5);
+    publish(u"2026-12-20 08:00:00,"_s + QString(40000, u'x'), std::nullopt);
+    QSignalSpy fallback(&window->bookmarkUpdate(),
+                        &BookmarkUpdateController::bannerFallbackRequested);
+    bool askedAgain = false;
+    QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
+        if (std::exchange(askedAgain, true))
+            return;
+        checkbookmark();
+    });
+    prompts.questionAnswers = {false};
+
+    checkbookmark();
+
+    ASSERT_GE(prompts.asked.size(), 2);
+    EXPECT_EQ(prompts.asked[0].text, BusyServer);
+    EXPECT_EQ(prompts.asked[0].title, u"Busy Server"_s);
+    EXPECT_EQ(fallback.count(), 1);
+    // The first check goes on to its end.
+    EXPECT_EQ(prompts.asked[1].title, u"New Bookmark Check"_s);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(BookmarkUpdateCommandsTest, theMainWindowStaysWhileATransferRuns)
+{
+    ftp = std::make_unique<FtpTestServer>(FtpTestServer::Options{.throttleBytesPerSecond = 20000});
+    test::pointAt(settings, *ftp, 5);
+    publish(u"2026-11-20 08:00:00,"_s + QString(40000, u'x'), std::nullopt);
+    bool closeTried = false;
+    QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
+        if (!std::exchange(closeTried, true))
+            window->close();
+    });
+
+    checkbookmark();
+
+    EXPECT_TRUE(closeTried);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(prompts.texts().size(), 1);
+}
+
+TEST_F(BookmarkUpdateCommandsTest, theTimerSendsTheErrorLogAndStartsTheCountdownAgain)
+{
+    ftp->put(u"scv2/scerrors/.keep"_s, {});
+    folder.write(u"scerror.txt"_s, "12/12/2026 9:30:15 AM\r\nOverflow 6 loadcats\r\n");
+    state.online.reportCycles = 5;
+
+    Q_EMIT window->timer().reportDue();
+
+    EXPECT_EQ(ftp->read(u"scv2/scerrors/v212_12_20269_30_15AM.txt"_s),
+              QByteArray("12/12/2026 9:30:15 AM\r\nOverflow 6 loadcats\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.file(u"scerror.txt"_s)));
+    EXPECT_EQ(state.online.reportCycles, 0);
 }
 
 } // namespace
