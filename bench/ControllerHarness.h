@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoSecretStore.h"
+#include "NoWindows.h"
 #include "SilentPrompts.h"
 #include "SilentShell.h"
 #include "core/AppPaths.h"
@@ -26,7 +27,7 @@ public:
     ControllerHarness(AppState& state, const Clock& clock)
         : m_settings(state.appFolder + QStringLiteral("/Scentry.ini"))
         , m_log(AppPaths(state.appFolder).errorLogFile(), clock)
-        , m_services{state, m_settings, m_log, m_shell, m_prompts, clock, m_secrets}
+        , m_services{state, m_settings, m_log, m_shell, m_prompts, clock, m_secrets, m_windows}
         , m_panes(state, m_network)
         , m_description(m_panes, state)
         , m_paneSwitcher(m_panes, state, m_description)
@@ -46,6 +47,7 @@ private:
     SilentShell m_shell;
     SilentPrompts m_prompts;
     NoSecretStore m_secrets;
+    NoWindows m_windows;
     const Services m_services;
     QNetworkAccessManager m_network;
     MainPanes m_panes;

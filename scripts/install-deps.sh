@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins
   libgl-dev libglx-dev libvulkan-dev
-  libcurl4-openssl-dev libzip-dev
+  libcurl4-openssl-dev libzip-dev libxcb1-dev libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev qtkeychain-qt6-dev
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl ca-certificates
   xvfb xauth xdotool imagemagick fonts-dejavu-core time strace

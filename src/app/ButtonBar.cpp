@@ -231,7 +231,10 @@ void ButtonBar::announcePress(int index)
         Q_EMIT addPressed();
         break;
     case Grab:
+        // The grab's menu is modal: when the signal returns, the grab is over.
         Q_EMIT grabPressed();
+        m_panes.WebsterPro2[Grab]->setPressed(0);
+        showNormal(Grab);
         break;
     case Send:
         Q_EMIT sendPressed();

@@ -49,14 +49,10 @@ void MainTimer::stop()
     m_timer->stop();
 }
 
-void MainTimer::setRotationOn(bool on)
-{
-    m_rotationOn = on;
-}
-
 bool MainTimer::rotationOn() const
 {
-    return m_rotationOn.value_or(m_services.state.settings.adson != u"1");
+    const AppState& state = m_services.state;
+    return state.settings.adson != u"1" || state.online.adsState != u"1";
 }
 
 void MainTimer::tick()
@@ -88,6 +84,11 @@ void MainTimer::countTick()
 void MainTimer::rotateBanner()
 {
     AppState& state = m_services.state;
+    // The rotation-off page asked for on the last navigation has had a tick to come.
+    if (state.online.adsState == u"2") {
+        QCoreApplication::processEvents();
+        state.online.adsState = u"1"_s;
+    }
     if (state.buttons.tickCount < RotationTicks)
         return;
     if (rotationOn()) {

@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-#include <optional>
-
 class QTimer;
 class QWidget;
 
@@ -37,9 +35,6 @@ public:
     double desktopTopTwips = 0;
     double desktopBottomTwips = 0;
 
-    // Whether the banner rotates. Until the banner says so, the "adson" setting decides.
-    void setRotationOn(bool on);
-
 Q_SIGNALS:
     // The second tick came while the splash is shown.
     void splashDue();
@@ -49,6 +44,7 @@ Q_SIGNALS:
     void bannerReloadDue();
 
 private:
+    // The banner rotates unless "adson" is "1" and the rotation-off page is showing.
     bool rotationOn() const;
 
     void countTick();
@@ -60,7 +56,6 @@ private:
     ButtonBar& m_buttons;
     Services m_services;
     QTimer* m_timer;
-    std::optional<bool> m_rotationOn;
 };
 
 } // namespace scentry

@@ -52,7 +52,8 @@ ScentryApplication::ScentryApplication(const QString& programFolder, const QStri
                  givenOr<Shell, DesktopShell>(shell, m_ownShell),
                  givenOr<Prompts, DialogPrompts>(prompts, m_ownPrompts),
                  m_clock,
-                 desktopSecretStore(m_secrets)}
+                 desktopSecretStore(m_secrets),
+                 m_windows}
 {}
 
 ScentryApplication::~ScentryApplication()

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "core/SettingsStore.h"
 #include "platform/Clock.h"
+#include "platform/X11WindowList.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<Prompts> m_ownPrompts;
     std::unique_ptr<Shell> m_ownShell;
     std::unique_ptr<SecretStore> m_secrets;
+    X11WindowList m_windows;
     Services m_services;
     QNetworkAccessManager m_network;
     QPointer<frmMain> m_mainWindow;

@@ -10,20 +10,27 @@
 #include "core/SettingsStore.h"
 #include "core/StartupSettings.h"
 #include "core/WindowPlacement.h"
+#include "dialogs/ui/About.h"
 #include "dialogs/ui/frmOptions.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
 #include "directory/ui/CategoryTreeController.h"
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
+#include "directory/ui/SiteViewsController.h"
 #include "mail/ui/MailCommands.h"
 #include "online/UpdateServer.h"
+#include "online/ui/BannerController.h"
 #include "online/ui/BookmarkUpdateController.h"
+#include "online/ui/CompanionBrowserItems.h"
+#include "online/ui/ProgramUpgradeController.h"
 #include "online/ui/ReportsController.h"
+#include "online/ui/WebLinks.h"
 #include "personal/ui/AddingController.h"
 #include "personal/ui/BoneyardController.h"
 #include "personal/ui/BookmarkTransferController.h"
 #include "personal/ui/ContextMenuController.h"
+#include "personal/ui/GrabController.h"
 #include "personal/ui/HotDogsController.h"
 #include "personal/ui/MenuEntryList.h"
 #include "personal/ui/PopupMenus.h"
@@ -111,6 +118,7 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_contextMenus = new ContextMenuController(*m_panes, m_services, *m_popupMenus, this);
     m_adding = new AddingController(*m_panes, m_services, *m_popupMenus, m_directory->lookup(),
                                     *m_boneyard, this);
+    m_grab = new GrabController(*m_panes, m_services, *m_popupMenus, *m_hotDogs, this);
     m_mailFinder = std::make_unique<MailBookmarkFinder>(*m_panes, state, m_directory->lookup(),
                                                         *m_boneyard, *m_hotDogs);
     m_mail =
@@ -120,6 +128,11 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_bookmarkUpdate = new BookmarkUpdateController(m_services, *m_updateServer, *m_description,
                                                     *m_panes->sbStatusBar, *this, this);
     m_reports = new ReportsController(m_services, *m_updateServer, *m_panes, *m_description, this);
+    m_webLinks = new WebLinks(m_services, *m_menus->roamlyuse, this);
+    m_companionBrowser = new CompanionBrowserItems(m_services, *m_menus, this);
+    m_banner = new BannerController(*banner, m_services, *m_webLinks, this);
+    m_programUpgrade = new ProgramUpgradeController(m_services, *m_updateServer, *m_description,
+                                                    *m_panes->sbStatusBar, this);
 }
 
 void frmMain::connectControllers()
@@ -136,8 +149,11 @@ void frmMain::connectControllers()
     });
     connectPersonalViews();
     connectPopupMenus();
+    connectGrab();
     connectMail();
     connectUpdates();
+    connectWebLinks();
+    connectUpgrade();
 }
 
 void frmMain::connectPersonalViews()
@@ -191,6 +207,15 @@ void frmMain::connectPopupMenus()
     connect(menus.clearbookmarks, &QAction::triggered, m_hotDogs, &HotDogsController::clearAll);
 }
 
+void frmMain::connectGrab()
+{
+    connect(m_buttons, &ButtonBar::grabPressed, m_grab, &GrabController::grab);
+    // The menu opens once the drop is over: the program the link came from waits for its end.
+    connect(m_buttons, &ButtonBar::linkDroppedOnAdd, m_grab, &GrabController::grabDroppedLink,
+            Qt::QueuedConnection);
+    connect(m_adding, &AddingController::grabFolderChosen, m_grab, &GrabController::addgrabbedhot);
+}
+
 void frmMain::connectMail()
 {
     const PopupMenus& menus = *m_popupMenus;
@@ -221,7 +246,37 @@ void frmMain::connectUpdates()
     connect(m_timer, &MainTimer::reportDue, m_reports, &ReportsController::puterror);
 }
 
-void frmMain::loadBusyServerBanner() {}
+void frmMain::connectUpgrade()
+{
+    connect(m_menus->checkscupgrades, &QAction::triggered, m_programUpgrade,
+            &ProgramUpgradeController::checkscupgrades);
+    connect(m_programUpgrade, &ProgramUpgradeController::upgradeStarted, this, [this] {
+        // The upgrade program now runs from its file: the close leaves it in place.
+        m_upgradeLeftBehind = false;
+        close();
+    });
+}
+
+void frmMain::connectWebLinks()
+{
+    m_webLinks->connectMenus(*m_menus);
+    SiteViewsController& siteViews = m_directory->siteViews();
+    // "Open URL" does what a double-click on each pane shown does, in this order.
+    m_webLinks->setPaneOpeners(
+        {{m_panes->tvTreeview, [&siteViews, this] { siteViews.openSelected(m_panes->tvTreeview); }},
+         {m_panes->TreeView1,
+          [this] {
+              m_hotDogs->openSelected();
+              m_boneyard->openSelected();
+          }},
+         {m_panes->lvListView, [&siteViews] { siteViews.openListSelection(); }}});
+    connect(m_timer, &MainTimer::bannerReloadDue, m_banner, &BannerController::rotate);
+}
+
+void frmMain::loadBusyServerBanner()
+{
+    m_banner->loadFallback();
+}
 
 void frmMain::openOptions()
 {
@@ -238,6 +293,8 @@ void frmMain::connectMenus()
 {
     connect(m_menus->mnuFileClose, &QAction::triggered, this, &QWidget::close);
     connect(m_menus->gototop, &QAction::triggered, m_paneSwitcher, &PaneSwitcher::gototop);
+    connect(m_menus->mnuHelpAbout, &QAction::triggered, this,
+            [this] { About::showAbout(m_services, this); });
     m_directory->connectMenus(*m_menus);
     m_search->connectMenus(*m_menus);
     const QMenu* menus[] = {m_menus->mnuFile, m_menus->mnuTools, m_menus->mnuHelp};
@@ -286,6 +343,8 @@ void frmMain::load()
         setvaribles();
         m_upgradeLeftBehind = QFile::exists(m_services.state.paths().upgradeProgram());
         m_services.state.settings.adson = m_services.settings.read(SettingKeys::adson);
+        // The banner's first page waits for the advertising choice.
+        m_banner->showStartPage();
     });
 }
 

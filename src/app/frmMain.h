@@ -14,12 +14,15 @@ class QNetworkAccessManager;
 namespace scentry {
 
 class AddingController;
+class BannerController;
 class BookmarkTransferController;
 class BookmarkUpdateController;
 class BoneyardController;
+class CompanionBrowserItems;
 class ButtonBar;
 class DescriptionBox;
 class DirectoryViews;
+class GrabController;
 class ContextMenuController;
 class HotDogsController;
 class MailBookmarkFinder;
@@ -29,10 +32,12 @@ class MainPanes;
 class MainTimer;
 class PaneSwitcher;
 class PopupMenus;
+class ProgramUpgradeController;
 class ReportsController;
 class SearchController;
 class Twips;
 class UpdateServer;
+class WebLinks;
 
 // The main window: a composition of the panes and the controllers of each subsystem. It runs
 // the load sequence, and on close saves its placement and closes the program's other windows.
@@ -62,10 +67,14 @@ public:
     HotDogsController& hotDogs() const { return *m_hotDogs; }
     BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
     PopupMenus& popupMenus() const { return *m_popupMenus; }
+    GrabController& grab() const { return *m_grab; }
     MailCommands& mail() const { return *m_mail; }
     UpdateServer& updateServer() const { return *m_updateServer; }
     BookmarkUpdateController& bookmarkUpdate() const { return *m_bookmarkUpdate; }
     ReportsController& reports() const { return *m_reports; }
+    WebLinks& webLinks() const { return *m_webLinks; }
+    BannerController& banner() const { return *m_banner; }
+    ProgramUpgradeController& programUpgrade() const { return *m_programUpgrade; }
     const SearchTable& searchTable() const { return m_searchTable; }
     bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
 
@@ -90,10 +99,16 @@ private:
     void connectPersonalViews();
     // The right-click menus and the Add button's menu.
     void connectPopupMenus();
+    // The Grab button and a link dropped on the Add button.
+    void connectGrab();
     // The mail commands, the Send button and the options.
     void connectMail();
     // The bookmark update and the reports to the maker.
     void connectUpdates();
+    // The program upgrade and its hand-over to the upgrade program.
+    void connectUpgrade();
+    // The help links, "Open URL", the companion browser's items and the banner.
+    void connectWebLinks();
     // The banner's page for a busy update server.
     void loadBusyServerBanner();
     void openOptions();
@@ -130,11 +145,16 @@ private:
     PopupMenus* m_popupMenus = nullptr;
     ContextMenuController* m_contextMenus = nullptr;
     AddingController* m_adding = nullptr;
+    GrabController* m_grab = nullptr;
     std::unique_ptr<MailBookmarkFinder> m_mailFinder;
     MailCommands* m_mail = nullptr;
     UpdateServer* m_updateServer = nullptr;
     BookmarkUpdateController* m_bookmarkUpdate = nullptr;
     ReportsController* m_reports = nullptr;
+    WebLinks* m_webLinks = nullptr;
+    CompanionBrowserItems* m_companionBrowser = nullptr;
+    BannerController* m_banner = nullptr;
+    ProgramUpgradeController* m_programUpgrade = nullptr;
     ButtonBar* m_buttons = nullptr;
     MainTimer* m_timer = nullptr;
     SearchTable m_searchTable;

@@ -55,7 +55,7 @@ QString AppPaths::firstRunArchive() const
 
 QString AppPaths::upgradeProgram() const
 {
-    return path(u"/upgrade.exe");
+    return path(u"/upgrade");
 }
 
 QString AppPaths::cacheFolder() const
@@ -123,6 +123,26 @@ QString AppPaths::linkReportFile() const
     return path(u"/sclink.txt");
 }
 
+QString AppPaths::upgradeVersionFile() const
+{
+    return path(u"/upgrade1.txt");
+}
+
+QString AppPaths::upgradeArchive() const
+{
+    return path(u"/upgrade.zip");
+}
+
+QString AppPaths::upgradeSignature() const
+{
+    return path(u"/upgrade.zip.sig");
+}
+
+QString AppPaths::retiredUpgradeArchive() const
+{
+    return path(u"/scb1.zip");
+}
+
 QString AppPaths::docsFolder() const
 {
     return path(u"/docs");
@@ -131,6 +151,11 @@ QString AppPaths::docsFolder() const
 QString AppPaths::helpDocument() const
 {
     return path(u"/docs/help.html");
+}
+
+QString AppPaths::moreInfoDocument() const
+{
+    return path(u"/docs/moreinfo.html");
 }
 
 } // namespace scentry

@@ -38,8 +38,15 @@ public:
     QString updateArchive() const;
     QString retiredUpdateArchive() const;
     QString linkReportFile() const;
+    // The upgrade's files: the server's version, the archive with its signature beside it, and
+    // the name the archive is retired under.
+    QString upgradeVersionFile() const;
+    QString upgradeArchive() const;
+    QString upgradeSignature() const;
+    QString retiredUpgradeArchive() const;
     QString docsFolder() const;
     QString helpDocument() const;
+    QString moreInfoDocument() const;
 
 private:
     QString path(QStringView tail) const;

@@ -87,6 +87,17 @@ struct LookupState
     QString fetchedUrl;
 };
 
+// Grabbing a page for the Hot Dogs, from a browser window or a link dropped on the Add button:
+// what was grabbed, whether a grab is under way, and whether the menu it opened is showing (a
+// folder chosen there files the grabbed page instead of the selected site).
+struct GrabState
+{
+    QString grabbedTitle;
+    QString grabbedUrl;
+    QString grabFlag;
+    QString grabMenuFlag;
+};
+
 // Mailing bookmarks: the address lookup for a mail and the quick-send message.
 struct MailState
 {
@@ -113,6 +124,10 @@ struct OnlineState
     qint16 reportCycles = 0;
     // The last build's date as the latest bookmark check of this run read it.
     QString localBookmarkDate;
+    // The banner: "0" rotating, "2" the rotation-off page was just asked for, "1" it shows.
+    QString adsState = QStringLiteral("0");
+    // "1" once "Open URL" was used.
+    QString openUrlRequested = QStringLiteral("0");
 };
 
 // The program-wide state that crosses windows, grouped by the area that owns each value. One
@@ -126,6 +141,7 @@ struct AppState
     ViewState views;
     SiteViewState siteViews;
     HotDogsState hotDogs;
+    GrabState grab;
     LookupState lookup;
     SearchState search;
     MailState mail;

@@ -9,6 +9,7 @@ class Prompts;
 class SecretStore;
 class SettingsStore;
 class Shell;
+class WindowList;
 
 // The services the application object creates once and hands to every window and controller.
 struct Services
@@ -20,6 +21,7 @@ struct Services
     Prompts& prompts;
     const Clock& clock;
     SecretStore& secrets;
+    const WindowList& windows;
 };
 
 } // namespace scentry

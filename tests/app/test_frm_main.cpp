@@ -202,17 +202,17 @@ TEST_F(FrmMainTest, closingWhileMinimisedOrMaximisedKeepsTheSavedPlacement)
 
 TEST_F(FrmMainTest, anUpgradeProgramLeftBehindIsDeletedAtClose_butNotOneCreatedLater)
 {
-    folder.write(u"upgrade.exe"_s, "old");
+    folder.write(u"upgrade"_s, "old");
     openMainWindow();
     EXPECT_TRUE(window->upgradeLeftBehind());
     window->close();
-    EXPECT_FALSE(QFile::exists(folder.file(u"upgrade.exe"_s)));
+    EXPECT_FALSE(QFile::exists(folder.file(u"upgrade"_s)));
 
     state.startup.loadState = 0;
     openMainWindow();
-    folder.write(u"upgrade.exe"_s, "new");
+    folder.write(u"upgrade"_s, "new");
     window->close();
-    EXPECT_TRUE(QFile::exists(folder.file(u"upgrade.exe"_s)));
+    EXPECT_TRUE(QFile::exists(folder.file(u"upgrade"_s)));
 }
 
 TEST_F(FrmMainTest, unloadClosesTheProgramsOwnWindowsOnly)

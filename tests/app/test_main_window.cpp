@@ -243,6 +243,7 @@ TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)
     EXPECT_EQ(state.buttons.tickCount, 0);
     EXPECT_EQ(reloads, 1);
     state.settings.adson = u"1"_s;
+    state.online.adsState = u"1"_s;
     state.buttons.tickCount = 119;
     timer.tick();
     EXPECT_EQ(state.buttons.tickCount, 1);
@@ -293,6 +294,7 @@ TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
 
     // With the rotation off the window is left as it is.
     state.settings.adson = u"1"_s;
+    state.online.adsState = u"1"_s;
     window->resize(300, window->height());
     window->timer().tick();
     EXPECT_EQ(window->width(), 300);

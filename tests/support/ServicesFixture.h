@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "core/SettingsStore.h"
 #include "support/FixedClock.h"
+#include "support/ListedWindows.h"
 #include "support/MemorySecretStore.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompts.h"
@@ -32,7 +33,8 @@ protected:
     RecordingShell shell;
     ScriptedPrompts prompts;
     MemorySecretStore secretStore;
-    Services services{state, settings, log, shell, prompts, clock, secretStore};
+    ListedWindows windows;
+    Services services{state, settings, log, shell, prompts, clock, secretStore, windows};
 };
 
 } // namespace scentry::test

@@ -177,4 +177,16 @@ void paintSplash(QPainter& p, const QSizeF& size)
     stroke(p, rect(QRectF(QPointF(0.5, 0.5), size - QSizeF(1, 1))), squarePen(colour::navyDark, 1));
 }
 
+void paintAbout(QPainter& p, const QSizeF& size)
+{
+    fill(p, rect(QRectF(QPointF(0, 0), size)), Qt::white);
+    const QSizeF splash(313, 353);
+    p.save();
+    p.translate((size.width() - splash.width()) / 2, 16);
+    fill(p, rounded(QRectF(QPointF(2, 3), splash), 4), QColor(20, 40, 70, 40));
+    p.setClipRect(QRectF(QPointF(0, 0), splash));
+    paintSplash(p, splash);
+    p.restore();
+}
+
 } // namespace scentry::artwork

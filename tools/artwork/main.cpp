@@ -95,6 +95,11 @@ std::vector<Picture> artworkPictures()
              inBox(p, {0, 0, 64, 64}, 100, paintAppIcon);
          }},
         {u"splash"_s, {313, 353}, splash},
+        {u"about"_s,
+         {378, 447},
+         [](QPainter& p) {
+             paintAbout(p, {378, 447});
+         }},
     };
 }
 

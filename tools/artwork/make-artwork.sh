@@ -13,8 +13,8 @@
 #   data/artwork/*.png and *@2x.png               the numbered tree pictures (site trees, Hot Dogs,
 #                                                 Boneyard, icon bar), category, menu, sort and
 #                                                 small control pictures, the two bar shortcuts,
-#                                                 the program icon (scentry.png, scentry-64.png)
-#                                                 and the splash
+#                                                 the program icon (scentry.png, scentry-64.png),
+#                                                 the splash and the About box's picture
 #   /tmp/artwork-sheet.png                        a contact sheet of all of them, for checking
 #
 # Re-runnable: it rebuilds the generator in $ARTWORK_BUILD (default /tmp/artwork-build) and

@@ -5,6 +5,7 @@
 #include "HotDogsCommand.h"
 #include "SyntheticDirectory.h"
 #include "ToolStatus.h"
+#include "UpgradeSigningCommand.h"
 #include "core/ErrorLog.h"
 #include "core/FileHelpers.h"
 #include "core/StartupDecision.h"
@@ -269,6 +270,13 @@ QString toolUsage()
            u"  hotdogs export FOLDER FILE\n"
            u"      Writes the Hot Dogs of the program folder FOLDER into FILE as a bookmark\n"
            u"      file that browsers import, as File, Export Hot Dogs does.\n"
+           u"  keygen KEYFILE\n"
+           u"      Makes a new key pair for signing upgrades and writes it to KEYFILE, which\n"
+           u"      must not exist yet; prints the public key as the setting upgradekey in\n"
+           u"      [Server] takes it.\n"
+           u"  sign-upgrade KEYFILE ARCHIVE\n"
+           u"      Signs the upgrade archive ARCHIVE with the key in KEYFILE and writes the\n"
+           u"      signature to ARCHIVE.sig, published beside the archive as upgrade.zip.sig.\n"
            u"  --help\n"
            u"      Shows this text.\n"
            u"\n"
@@ -296,6 +304,10 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return fetch(rest, out, err);
     if (command == u"hotdogs")
         return hotdogs(rest, out, err);
+    if (command == u"keygen")
+        return keygen(rest, out, err);
+    if (command == u"sign-upgrade")
+        return signUpgrade(rest, out, err);
     return usageError(io, u"unknown command '%1'"_s.arg(command));
 }
 

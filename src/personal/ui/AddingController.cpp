@@ -41,13 +41,27 @@ AddingController::AddingController(MainPanes& panes, const Services& services, P
 void AddingController::item1(int index)
 {
     m_services.state.hotDogs.folderToExpand = m_menus.item1->caption(index);
+    if (handOverToGrab(index, 1))
+        return;
     addSelection(Menu::Adding, index);
 }
 
 void AddingController::ditem(int index)
 {
     Q_EMIT addMenuChosen();
+    if (handOverToGrab(index, 2))
+        return;
     addSelection(Menu::AddButton, index);
+}
+
+bool AddingController::handOverToGrab(int index, int menu)
+{
+    QString& grabMenuFlag = m_services.state.grab.grabMenuFlag;
+    if (grabMenuFlag != u"1")
+        return false;
+    Q_EMIT grabFolderChosen(static_cast<qint16>(index), menu);
+    grabMenuFlag = u"0"_s;
+    return true;
 }
 
 void AddingController::addSelection(Menu menu, int index)

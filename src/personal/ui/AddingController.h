@@ -34,6 +34,9 @@ public:
 Q_SIGNALS:
     // An entry of the Add button's menu was chosen: the button is no longer pressed.
     void addMenuChosen();
+    // A folder entry was chosen in the menu a grab opened: the grabbed page goes there. menu is
+    // 1 for item1, 2 for ditem.
+    void grabFolderChosen(qint16 index, int menu);
 
 private:
     // Which of the two menus an addition came from.
@@ -43,6 +46,8 @@ private:
         AddButton
     };
 
+    // Hands the entry to the grab when the menu open is the grab's; true then.
+    bool handOverToGrab(int index, int menu);
     void addSelection(Menu menu, int index);
     // The selected visit of the Boneyard or site of the site trees, as a bookmark; nothing when
     // nothing is selected.

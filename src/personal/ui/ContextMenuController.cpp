@@ -58,6 +58,7 @@ void ContextMenuController::openAddMenu()
 {
     setBoneyardItemsVisible(false);
     fillFolderList(*m_menus.ditem);
+    m_services.state.grab.grabMenuFlag = u"0"_s;
     m_menus.createfolder->popup(QCursor::pos());
 }
 

@@ -1,0 +1,87 @@
+#include "online/BannerRules.h"
+
+#include "platform/Navigation.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+constexpr qint16 Clicked = 1;
+
+bool sameAddress(const QString& one, const QString& other)
+{
+    return one.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+bool rotationOff(QStringView adson)
+{
+    return adson == u"1";
+}
+
+} // namespace
+
+BannerRules::BannerRules(BannerAddresses addresses)
+    : m_addresses(std::move(addresses))
+{}
+
+QString BannerRules::beforeNavigate(Navigation& navigation, QStringView adson, QString& adsState,
+                                    qint16& adClicked) const
+{
+    const BannerAddresses& a = m_addresses;
+    if (sameAddress(navigation.address, a.blankPage))
+        navigation.address = a.advertisementScript;
+    const bool startPage = sameAddress(navigation.address, a.startPage);
+    if (!rotationOff(adson) && (startPage || sameAddress(navigation.address, a.rotationOffPage))) {
+        navigation.address = a.advertisementScript;
+        adsState = u"0"_s;
+    }
+    if (rotationOff(adson) &&
+        (startPage || sameAddress(navigation.address, a.advertisementScript))) {
+        navigation.address = a.rotationOffPage;
+        adsState = u"2"_s;
+        return {};
+    }
+    if (adClicked != Clicked && !isOwnScript(navigation.address)) {
+        navigation.address = a.advertisementScript;
+        adClicked = 0;
+        navigation.cancel = true;
+        return {};
+    }
+    if (adClicked == Clicked) {
+        QString clicked = std::exchange(navigation.address, a.advertisementScript);
+        adClicked = 0;
+        navigation.cancel = true;
+        return clicked;
+    }
+    if (!navigation.frame.isEmpty()) {
+        navigation.address = a.advertisementScript;
+        navigation.frame.clear();
+        navigation.cancel = true;
+    }
+    return {};
+}
+
+QString BannerRules::afterFailedLoad(const QString& address) const
+{
+    if (sameAddress(address, m_addresses.fallbackScript))
+        return {};
+    return m_addresses.fallbackScript;
+}
+
+bool BannerRules::reloadsInPlace(const QString& shown, QStringView adson) const
+{
+    return !rotationOff(adson) && sameAddress(shown, m_addresses.advertisementScript);
+}
+
+bool BannerRules::isOwnScript(const QString& address) const
+{
+    // The fallback script stands in for the advertisement script when that cannot be reached.
+    return sameAddress(address, m_addresses.advertisementScript) ||
+           sameAddress(address, m_addresses.fallbackScript);
+}
+
+} // namespace scentry

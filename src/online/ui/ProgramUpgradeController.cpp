@@ -1,0 +1,179 @@
+#include "online/ui/ProgramUpgradeController.h"
+
+#include "core/AppState.h"
+#include "core/Failure.h"
+#include "core/Version.h"
+#include "online/ProgramUpgrade.h"
+#include "online/UnzipFiles.h"
+#include "online/UpdateServer.h"
+#include "online/UpgradeVersion.h"
+#include "online/ui/frmFilecopy.h"
+#include "online/ui/frmsearch1.h"
+#include "platform/Prompts.h"
+#include "shell/DescriptionBox.h"
+#include "shell/StatusBarView.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+
+namespace {
+
+QString upgradeTitle(const QString& version)
+{
+    return u"Scentry Upgrade "_s + version;
+}
+
+} // namespace
+
+ProgramUpgradeController::ProgramUpgradeController(const Services& services, UpdateServer& server,
+                                                   DescriptionBox& description,
+                                                   StatusBarView& status, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_server(server)
+    , m_description(description)
+    , m_status(status)
+{
+    connectServer();
+}
+
+void ProgramUpgradeController::connectServer()
+{
+    connect(&m_server, &UpdateServer::connectionFailed, this, [this] {
+        if (m_checkWindow)
+            m_checkWindow->close();
+    });
+    connect(&m_server, &UpdateServer::connectionEstablished, this, [this] {
+        if (m_checkWindow)
+            m_checkWindow->Label2->setText(u"Connection established"_s);
+    });
+    connect(&m_server, &UpdateServer::bytesShown, this, [this](const QString& text) {
+        if (m_downloadWindow)
+            m_downloadWindow->Label2->setText(text);
+    });
+    connect(&m_server, &UpdateServer::sizeAnnounced, this, [this](const QString& text) {
+        if (m_downloadWindow)
+            m_downloadWindow->Label1->setText(text);
+    });
+}
+
+void ProgramUpgradeController::checkscupgrades()
+{
+    m_services.state.online.upgradeMode = u"V"_s;
+    checkforupgrade();
+    m_services.state.online.upgradeMode = u" "_s;
+}
+
+void ProgramUpgradeController::checkforupgrade()
+{
+    try {
+        runCheck();
+    } catch (...) {
+        logCaughtFailure(m_services.log, u"checkupgrade", std::current_exception());
+        closeProgressWindows();
+        m_services.prompts.message(u"Server busy please try later"_s);
+    }
+}
+
+void ProgramUpgradeController::runCheck()
+{
+    // One check window: a check asked for while another runs shows the same one.
+    if (!m_checkWindow)
+        m_checkWindow = new frmsearch1(m_services.state);
+    m_checkWindow->Label1->setText(u"Searching for Upgrade"_s);
+    m_checkWindow->Label2->setText(u"Retrieving data"_s);
+    m_checkWindow->show();
+    const ProgramVersion running = programVersion();
+    const QString serverVersion =
+        ProgramUpgrade(m_services.state.paths(), m_server, m_services.settings)
+            .fetchServerVersion(running.text());
+    if (m_checkWindow)
+        m_checkWindow->close();
+    m_status.setStatus(u"Checking for Upgrade completed"_s);
+    m_description.showText({});
+    if (isNewerVersion(serverVersion, running)) {
+        offerUpgrade(serverVersion);
+        return;
+    }
+    m_services.prompts.message(
+        u"Hey, this Scentry is up to date. You Currently have the latest release\r"
+        u"of Scentry, which is version "_s +
+            running.text(),
+        upgradeTitle(running.text()));
+}
+
+void ProgramUpgradeController::offerUpgrade(const QString& serverVersion)
+{
+    const QString text = u"An upgrade for Scentry is available.\rFrom version "_s +
+                         programVersion().text() + u" To version "_s + serverVersion +
+                         u"\rIt is highly recommended that you upgrade to\r the newer version.\r"
+                         u"Would you like to upgrade now?"_s;
+    if (m_services.prompts.question(text, upgradeTitle(serverVersion)))
+        upgradesc();
+}
+
+void ProgramUpgradeController::upgradesc()
+{
+    m_services.state.online.upgradeMode = u"V"_s;
+    if (!m_downloadWindow)
+        m_downloadWindow = new frmFilecopy(m_services.state);
+    m_downloadWindow->Label2->setText(u"Transfered: "_s);
+    m_downloadWindow->Label1->setText(u"Downloading Data file: "_s);
+    m_downloadWindow->show();
+
+    ProgramUpgrade upgrade(m_services.state.paths(), m_server, m_services.settings);
+    try {
+        upgrade.downloadRelease();
+    } catch (const Failure&) {
+        // A failed step is passed over; what did not arrive cannot verify below.
+    }
+    m_status.setStatus(u"Upgrade in progress"_s);
+    if (m_downloadWindow)
+        m_downloadWindow->Label1->setText(u"Beginning upgrade"_s);
+    m_status.setStatus(u"Download complete"_s);
+    if (!upgrade.releaseVerifies()) {
+        refuseRelease(upgrade);
+        return;
+    }
+    const int unzipResult = upgrade.unpackRelease();
+    if (unzipResult != UnzipResult::Ok)
+        m_services.prompts.message(QString::number(unzipResult));
+    m_status.setStatus(u"Upgrade complete"_s);
+    if (m_downloadWindow)
+        m_downloadWindow->Label1->setText(u"Upgrade in progress process 3"_s);
+    upgrade.retireRelease();
+    handOver(upgrade);
+}
+
+void ProgramUpgradeController::refuseRelease(ProgramUpgrade& upgrade)
+{
+    // Nothing of an archive that does not verify is unpacked or started.
+    upgrade.discardRelease();
+    closeProgressWindows();
+    m_services.prompts.message(u"The upgrade could not be verified and was not installed."_s, {},
+                               Prompts::Icon::Warning);
+}
+
+void ProgramUpgradeController::handOver(ProgramUpgrade& upgrade)
+{
+    const bool started = upgrade.startUpgradeProgram();
+    closeProgressWindows();
+    if (started) {
+        Q_EMIT upgradeStarted();
+        return;
+    }
+    m_services.prompts.message(u"Could not find the upgrade program"_s);
+}
+
+void ProgramUpgradeController::closeProgressWindows()
+{
+    if (m_checkWindow)
+        m_checkWindow->close();
+    if (m_downloadWindow)
+        m_downloadWindow->close();
+}
+
+} // namespace scentry

@@ -1,0 +1,129 @@
+#include "online/BannerRules.h"
+#include "online/WebAddresses.h"
+#include "platform/Navigation.h"
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace scentry {
+namespace {
+
+const BannerAddresses Sites =
+    BannerAddresses::forHosts(u"web.test:8080"_s, u"maker.test"_s, u"Webster://Internal/315"_s);
+const QString Start = u"http://web.test:8080/scv2/adshow/adstart.html"_s;
+const QString Ads = u"http://web.test:8080/cgi-bin/adverts/ads.cgi"_s;
+const QString Off = u"http://web.test:8080/scv2/adshow/adsoff.html"_s;
+const QString Fallback = u"http://maker.test/cgi-bin/adverts/SCappA_ads.cgi"_s;
+const QString Elsewhere = u"https://jobs.example/opening"_s;
+
+TEST(banner_rules, theAddressesAreBuiltFromTheHosts)
+{
+    EXPECT_EQ(Sites.startPage, Start);
+    EXPECT_EQ(Sites.advertisementScript, Ads);
+    EXPECT_EQ(Sites.rotationOffPage, Off);
+    EXPECT_EQ(Sites.fallbackScript, Fallback);
+    EXPECT_EQ(webAddress(u"web.test"_s, WebPaths::UserForum), u"http://web.test/help/forum/"_s);
+}
+
+TEST(banner_rules, eachNavigationIsRedirectedCancelledOrHandedToTheBrowser)
+{
+    struct Case
+    {
+        const char* name;
+        QString address;
+        QString frame;
+        QString adson;
+        qint16 clicked;
+        QString goesTo;
+        bool cancelled;
+        QString opened;
+        QString adsState; // "-" when left as it was
+    };
+    const Case cases[] = {
+        {"blank page while rotating",
+         u"Webster://Internal/315"_s,
+         {},
+         u"0"_s,
+         0,
+         Ads,
+         false,
+         {},
+         u"-"_s},
+        {"start page while rotating", Start, {}, u"0"_s, 0, Ads, false, {}, u"0"_s},
+        {"start page, any case",
+         u"HTTP://WEB.test:8080/scv2/adshow/adstart.html"_s,
+         {},
+         u"0"_s,
+         0,
+         Ads,
+         false,
+         {},
+         u"0"_s},
+        {"off page while rotating", Off, {}, u"0"_s, 0, Ads, false, {}, u"0"_s},
+        {"start page with rotation off", Start, {}, u"1"_s, 0, Off, false, {}, u"2"_s},
+        {"script with rotation off", Ads, {}, u"1"_s, 0, Off, false, {}, u"2"_s},
+        {"blank page with rotation off",
+         u"Webster://Internal/315"_s,
+         {},
+         u"1"_s,
+         0,
+         Off,
+         false,
+         {},
+         u"2"_s},
+        {"script reloaded", Ads, {}, u"0"_s, 0, Ads, false, {}, u"-"_s},
+        {"the fallback stands in", Fallback, {}, u"0"_s, 0, Fallback, false, {}, u"-"_s},
+        {"elsewhere without a click", Elsewhere, {}, u"0"_s, 0, Ads, true, {}, u"-"_s},
+        {"elsewhere without a click, rotation off",
+         Elsewhere,
+         {},
+         u"1"_s,
+         0,
+         Ads,
+         true,
+         {},
+         u"-"_s},
+        {"a click goes to the browser", Elsewhere, u"_blank"_s, u"0"_s, 1, Ads, true, Elsewhere,
+         u"-"_s},
+        {"a frame of the script", Ads, u"_top"_s, u"0"_s, 0, Ads, true, {}, u"-"_s},
+    };
+    const BannerRules rules(Sites);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Navigation navigation{c.address, c.frame, false};
+        QString adsState = u"-"_s;
+        qint16 clicked = c.clicked;
+
+        const QString opened = rules.beforeNavigate(navigation, c.adson, adsState, clicked);
+
+        EXPECT_EQ(navigation.address, c.goesTo);
+        EXPECT_EQ(navigation.cancel, c.cancelled);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(adsState, c.adsState);
+        EXPECT_EQ(clicked, 0);
+        // A frame is cleared only when the script was to open in one.
+        EXPECT_EQ(navigation.frame.isEmpty(), c.frame.isEmpty() || c.address == Ads);
+    }
+}
+
+TEST(banner_rules, aFailedPageFallsBackOnce)
+{
+    const BannerRules rules(Sites);
+    EXPECT_EQ(rules.afterFailedLoad(Ads), Fallback);
+    EXPECT_EQ(rules.afterFailedLoad(Off), Fallback);
+    // The fallback failing too waits for the next rotation instead of asking again at once.
+    EXPECT_TRUE(rules.afterFailedLoad(Fallback).isEmpty());
+}
+
+TEST(banner_rules, onlyTheScriptWhileRotatingIsReloadedInPlace)
+{
+    const BannerRules rules(Sites);
+    EXPECT_TRUE(rules.reloadsInPlace(Ads, u"0"));
+    EXPECT_FALSE(rules.reloadsInPlace(Ads, u"1"));
+    EXPECT_FALSE(rules.reloadsInPlace(Off, u"0"));
+    EXPECT_FALSE(rules.reloadsInPlace(Fallback, u"0"));
+}
+
+} // namespace
+} // namespace scentry

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "online/UpgradeSignature.h"
+#include "online/ZipWriter.h"
+#include "support/FtpTestServer.h"
+#include "support/UpdateFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <array>
+#include <optional>
+#include <sodium.h>
+#include <vector>
+
+namespace scentry::test {
+
+using namespace Qt::StringLiterals;
+
+// A key pair made for one test, signing as the maintainers' tool does.
+class TestSigningKey
+{
+public:
+    TestSigningKey()
+    {
+        if (sodium_init() >= 0)
+            crypto_sign_keypair(m_public.data(), m_secret.data());
+    }
+
+    QString publicText() const
+    {
+        return UpgradeSignature::keyText(
+            QByteArray(reinterpret_cast<const char*>(m_public.data()), crypto_sign_PUBLICKEYBYTES));
+    }
+    QByteArray sign(const QByteArray& bytes) const
+    {
+        std::array<unsigned char, crypto_sign_BYTES> signature{};
+        crypto_sign_detached(signature.data(), nullptr,
+                             reinterpret_cast<const unsigned char*>(bytes.constData()),
+                             static_cast<unsigned long long>(bytes.size()), m_secret.data());
+        return {reinterpret_cast<const char*>(signature.data()), crypto_sign_BYTES};
+    }
+
+private:
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> m_public{};
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> m_secret{};
+};
+
+// The name of the file the test upgrade program writes into the folder it was started from.
+inline QString upgradeRecordName()
+{
+    return u"upgrade-ran.txt"_s;
+}
+
+// The upgrade program the tests ship: a script that records that it ran, and where.
+inline ZipMember recordingUpgradeProgram()
+{
+    return {u"upgrade"_s, "#!/bin/sh\npwd > upgrade-ran.txt\n"};
+}
+
+// Waits for the detached upgrade program's record: the folder it ran in, once it appears.
+inline std::optional<QByteArray> awaitUpgradeRecord(const QString& programFolder)
+{
+    const QString record = programFolder + u'/' + upgradeRecordName();
+    // The program runs on its own; its record may take a moment after the start.
+    if (!QTest::qWaitFor([&] { return QFile(record).size() > 0; }, 20000))
+        return std::nullopt;
+    QFile file(record);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll().trimmed()) : std::nullopt;
+}
+
+// Publishes an upgrade on the test server: its version file, the archive and, when given, the
+// signature beside it.
+inline void publishUpgrade(const FtpTestServer& ftp, const QString& version,
+                           const QByteArray& archive, const std::optional<QByteArray>& signature)
+{
+    ftp.put(u"scv2/upgrade/upgrade.txt"_s, version.toLatin1() + ",release notes\r\n");
+    ftp.put(u"scv2/upgrade/upgrade.zip"_s, archive);
+    if (signature)
+        ftp.put(u"scv2/upgrade/upgrade.zip.sig"_s, *signature);
+}
+
+} // namespace scentry::test

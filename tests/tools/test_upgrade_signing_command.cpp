@@ -1,0 +1,105 @@
+#include "online/UpgradeSignature.h"
+#include "support/TestFolder.h"
+#include "support/ToolRun.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using testing::HasSubstr;
+
+namespace scentry {
+namespace {
+
+using test::tool;
+using test::ToolRun;
+
+// The public key keygen printed: its last line.
+QString printedKey(const ToolRun& run)
+{
+    return run.out.trimmed().section(u'\n', -1);
+}
+
+TEST(UpgradeSigningCommand, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePrintedKey)
+{
+    const test::TestFolder folder;
+    const QString keyFile = folder.file(u"signing.key"_s);
+    const QString archive = folder.write(u"upgrade.zip"_s, "PK\x03\x04 the release");
+
+    const ToolRun made = tool({u"keygen"_s, keyFile});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    const QString key = printedKey(made);
+    EXPECT_TRUE(UpgradeSignature::readKeyText(key).has_value()) << key.toStdString();
+    EXPECT_EQ(QFile::permissions(keyFile),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_TRUE(folder.read(u"signing.key"_s).contains("\npublic " + key.toLatin1() + "\n"));
+
+    const ToolRun signedRun = tool({u"sign-upgrade"_s, keyFile, archive});
+    ASSERT_EQ(signedRun.status, 0) << signedRun.err.toStdString();
+    EXPECT_THAT(signedRun.out.toStdString(), HasSubstr(key.toStdString()));
+    const QString signature = archive + u".sig"_s;
+    EXPECT_EQ(QFileInfo(signature).size(), UpgradeSignature::SignatureBytes);
+    EXPECT_TRUE(UpgradeSignature::verifies(archive, signature, key));
+
+    // Another key's signature, or the archive changed afterwards, no longer verify.
+    const ToolRun other = tool({u"keygen"_s, folder.file(u"other.key"_s)});
+    EXPECT_FALSE(UpgradeSignature::verifies(archive, signature, printedKey(other)));
+    folder.write(u"upgrade.zip"_s, "PK\x03\x04 the release, changed");
+    EXPECT_FALSE(UpgradeSignature::verifies(archive, signature, key));
+}
+
+TEST(UpgradeSigningCommand, twoKeysAreNeverTheSame_andAKeyFileIsNeverOverwritten)
+{
+    const test::TestFolder folder;
+    const QString keyFile = folder.file(u"signing.key"_s);
+    const ToolRun first = tool({u"keygen"_s, keyFile});
+    const QByteArray kept = folder.read(u"signing.key"_s);
+
+    const ToolRun again = tool({u"keygen"_s, keyFile});
+
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err.toStdString(), HasSubstr("never overwritten"));
+    EXPECT_EQ(folder.read(u"signing.key"_s), kept);
+    EXPECT_NE(printedKey(tool({u"keygen"_s, folder.file(u"second.key"_s)})), printedKey(first));
+}
+
+TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
+{
+    const test::TestFolder folder;
+    const QString keyFile = folder.file(u"signing.key"_s);
+    ASSERT_EQ(tool({u"keygen"_s, keyFile}).status, 0);
+    const QString archive = folder.write(u"upgrade.zip"_s, "release");
+    QByteArray damaged = folder.read(u"signing.key"_s);
+    damaged[damaged.lastIndexOf("secret ") + 10] ^= 1;
+    const QString damagedKey = folder.write(u"damaged.key"_s, damaged);
+    const QString notAKey = folder.write(u"notes.txt"_s, "public x\nsecret y\n");
+    const struct
+    {
+        QStringList arguments;
+        int status;
+        const char* complaint;
+    } cases[] = {
+        {{u"keygen"_s}, 2, "one key file"},
+        {{u"keygen"_s, keyFile, archive}, 2, "one key file"},
+        {{u"keygen"_s, folder.file(u"none/new.key"_s)}, 1, "cannot create"},
+        {{u"sign-upgrade"_s, keyFile}, 2, "a key file and an archive"},
+        {{u"sign-upgrade"_s, folder.file(u"none.key"_s), archive}, 1, "cannot read"},
+        {{u"sign-upgrade"_s, notAKey, archive}, 1, "no signing key"},
+        {{u"sign-upgrade"_s, damagedKey, archive}, 1, "no signing key"},
+        {{u"sign-upgrade"_s, keyFile, folder.file(u"none.zip"_s)}, 1, "cannot read"},
+        {{u"sign-upgrade"_s, keyFile, folder.file(u"none/upgrade.zip"_s)}, 1, "cannot read"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = tool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.complaint;
+        EXPECT_THAT(run.err.toStdString(), HasSubstr(c.complaint));
+        EXPECT_TRUE(run.out.isEmpty()) << c.complaint;
+    }
+    EXPECT_FALSE(QFile::exists(archive + u".sig"_s));
+    EXPECT_THAT(tool({u"--help"_s}).out.toStdString(), HasSubstr("sign-upgrade KEYFILE ARCHIVE"));
+}
+
+} // namespace
+} // namespace scentry
