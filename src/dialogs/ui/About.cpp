@@ -50,8 +50,8 @@ QLabel* blueLabel(QWidget* parent, const QString& name)
 About::About(const Services& services, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , Label7(nullptr)
-    , Label6(nullptr)
+    , Label7(blueLabel(this, u"Label7"_s))
+    , Label6(blueLabel(this, u"Label6"_s))
     , Command1{new QPushButton(u"OK"_s, this), new QPushButton(u"More Info"_s, this)}
     , m_services(services)
     , m_picture(new QLabel(this))
@@ -65,9 +65,9 @@ About::About(const Services& services, QWidget* parent)
 
     m_picture->setPixmap(QPixmap(u":/artwork/about.png"_s));
     m_picture->setScaledContents(true);
-    Label7 = blueLabel(this, u"Label7"_s);
+    // The picture fills the box behind the labels and the buttons.
+    m_picture->lower();
     Label7->setText(lastUpdateText(services.state.paths()));
-    Label6 = blueLabel(this, u"Label6"_s);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label6->setText(u"Version "_s + programVersion().text().remove(u' '));
     Command1[0]->setObjectName(u"Command1_0"_s);

@@ -59,27 +59,7 @@ BookmarkUpdateController::BookmarkUpdateController(const Services& services, Upd
     , m_status(status)
     , m_mainWindow(mainWindow)
 {
-    connectServer();
-}
-
-void BookmarkUpdateController::connectServer()
-{
-    connect(&m_server, &UpdateServer::connectionFailed, this, [this] {
-        if (m_checkWindow)
-            m_checkWindow->close();
-    });
-    connect(&m_server, &UpdateServer::connectionEstablished, this, [this] {
-        if (m_checkWindow)
-            m_checkWindow->Label2->setText(u"Connection established"_s);
-    });
-    connect(&m_server, &UpdateServer::bytesShown, this, [this](const QString& text) {
-        if (m_downloadWindow)
-            m_downloadWindow->Label2->setText(text);
-    });
-    connect(&m_server, &UpdateServer::sizeAnnounced, this, [this](const QString& text) {
-        if (m_downloadWindow)
-            m_downloadWindow->Label1->setText(text);
-    });
+    m_progress.follow(m_server, this);
 }
 
 void BookmarkUpdateController::checkbookmark()
@@ -127,14 +107,14 @@ void BookmarkUpdateController::guarded(QStringView tag, Caller caller,
 
 void BookmarkUpdateController::runCheck()
 {
-    m_checkWindow = new frmsearch1(m_services.state);
-    m_checkWindow->setWindowTitle(u"The Scentry is Hunting"_s);
-    m_checkWindow->Label1->setText(
+    m_progress.checkWindow = new frmsearch1(m_services.state);
+    m_progress.checkWindow->setWindowTitle(u"The Scentry is Hunting"_s);
+    m_progress.checkWindow->Label1->setText(
         u"Scentry is searching to see if new and revised bookmarks are ready for your job hunt."_s);
-    m_checkWindow->show();
+    m_progress.checkWindow->show();
     const UpdateDates dates = getinetopen();
-    if (m_checkWindow)
-        m_checkWindow->close();
+    if (m_progress.checkWindow)
+        m_progress.checkWindow->close();
     m_description.showText({});
     if (dates.serverDate.isEmpty()) {
         finishCheck();
@@ -153,16 +133,16 @@ void BookmarkUpdateController::runCheck()
 
 UpdateDates BookmarkUpdateController::getinetopen()
 {
-    if (m_checkWindow)
-        m_checkWindow->Label2->setText(u"Connecting"_s);
+    if (m_progress.checkWindow)
+        m_progress.checkWindow->Label2->setText(u"Connecting"_s);
     m_description.showText(u"The Scentry is Hunting"_s);
     m_status.setStatus(u"The Scentry is Hunting"_s);
     BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
     UpdateDates dates = update.getinetopen();
     m_services.state.online.localBookmarkDate = dates.localDate;
     if (!dates.serverAnswered) {
-        if (m_checkWindow)
-            m_checkWindow->close();
+        if (m_progress.checkWindow)
+            m_progress.checkWindow->close();
         m_services.prompts.message(BusyText, BusyTitle, Icon::Information);
     }
     m_status.setStatus(u"Checking for bookmarks complete"_s);
@@ -198,22 +178,22 @@ void BookmarkUpdateController::finishCheck()
     restoreCursor();
     m_description.showText({});
     m_status.setStatus(u"Done"_s);
-    if (m_checkWindow)
-        m_checkWindow->close();
+    if (m_progress.checkWindow)
+        m_progress.checkWindow->close();
 }
 
 void BookmarkUpdateController::runUpdate(Caller caller)
 {
     m_description.showText(u"Starting download"_s);
     m_mainWindow.setEnabled(false);
-    m_downloadWindow = new frmFilecopy(m_services.state);
-    connect(m_downloadWindow, &frmFilecopy::restartRequested, this,
+    m_progress.downloadWindow = new frmFilecopy(m_services.state);
+    connect(m_progress.downloadWindow, &frmFilecopy::restartRequested, this,
             &BookmarkUpdateController::restartRequested);
-    connect(m_downloadWindow, &frmFilecopy::buildStatus, &m_status,
+    connect(m_progress.downloadWindow, &frmFilecopy::buildStatus, &m_status,
             [this](const QString& text) { m_status.setStatushot(text); });
-    m_downloadWindow->Label2->setText(u"Transfered: "_s);
-    m_downloadWindow->Label1->setText(u"Downloading Data file: "_s);
-    m_downloadWindow->show();
+    m_progress.downloadWindow->Label2->setText(u"Transfered: "_s);
+    m_progress.downloadWindow->Label1->setText(u"Downloading Data file: "_s);
+    m_progress.downloadWindow->show();
 
     updateFailed = u"0"_s;
     DirectoryInstallReport report;
@@ -224,7 +204,7 @@ void BookmarkUpdateController::runUpdate(Caller caller)
             updateFailed = u"1"_s;
         } else {
             DirectoryInstall install(m_services.state.paths(), m_services.clock, m_services.log,
-                                     *m_downloadWindow);
+                                     *m_progress.downloadWindow);
             report = install.installUpdateArchive();
         }
     }
@@ -238,8 +218,8 @@ void BookmarkUpdateController::runUpdate(Caller caller)
     }
     m_mainWindow.setEnabled(true);
     restoreCursor();
-    if (m_downloadWindow)
-        m_downloadWindow->Restart->show();
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->Restart->show();
     if (caller == Caller::Check)
         finishCheck();
 }
@@ -247,8 +227,8 @@ void BookmarkUpdateController::runUpdate(Caller caller)
 void BookmarkUpdateController::archiveMissing(Caller caller)
 {
     if (caller == Caller::Check) {
-        if (m_downloadWindow)
-            m_downloadWindow->close();
+        if (m_progress.downloadWindow)
+            m_progress.downloadWindow->close();
         showFailureText(caller);
         m_mainWindow.setEnabled(true);
         restoreCursor();
@@ -260,15 +240,15 @@ void BookmarkUpdateController::archiveMissing(Caller caller)
     showFailureText(caller);
     m_mainWindow.setEnabled(true);
     restoreCursor();
-    if (m_downloadWindow)
-        m_downloadWindow->close();
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->close();
 }
 
 void BookmarkUpdateController::installFailed(Caller caller, int unzipResult, const QString& problem)
 {
     // The directory in use is untouched: the new one is only put in place once it is whole.
-    if (m_downloadWindow)
-        m_downloadWindow->close();
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->close();
     if (unzipResult != UnzipResult::Ok)
         m_services.prompts.message(QString::number(unzipResult));
     else if (!problem.isEmpty())
@@ -284,8 +264,8 @@ void BookmarkUpdateController::showFailureText(Caller caller)
 void BookmarkUpdateController::busyServer(Caller caller)
 {
     Q_EMIT bannerFallbackRequested();
-    if (m_downloadWindow)
-        m_downloadWindow->close();
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->close();
     m_mainWindow.setEnabled(true);
     restoreCursor();
     m_description.showText({});
@@ -305,10 +285,10 @@ void BookmarkUpdateController::restoreAfterError()
 
 void BookmarkUpdateController::closeProgressWindows()
 {
-    if (m_checkWindow)
-        m_checkWindow->close();
-    if (m_downloadWindow)
-        m_downloadWindow->close();
+    if (m_progress.checkWindow)
+        m_progress.checkWindow->close();
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->close();
 }
 
 } // namespace scentry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Services.h"
+#include "online/ui/UpdateProgressWindows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,15 +60,13 @@ private:
     void restoreAfterError();
     void showFailureText(Caller caller);
     void closeProgressWindows();
-    void connectServer();
 
     Services m_services;
     UpdateServer& m_server;
     DescriptionBox& m_description;
     StatusBarView& m_status;
     QWidget& m_mainWindow;
-    QPointer<frmsearch1> m_checkWindow;
-    QPointer<frmFilecopy> m_downloadWindow;
+    UpdateProgressWindows m_progress;
 };
 
 } // namespace scentry

@@ -37,27 +37,7 @@ ProgramUpgradeController::ProgramUpgradeController(const Services& services, Upd
     , m_description(description)
     , m_status(status)
 {
-    connectServer();
-}
-
-void ProgramUpgradeController::connectServer()
-{
-    connect(&m_server, &UpdateServer::connectionFailed, this, [this] {
-        if (m_checkWindow)
-            m_checkWindow->close();
-    });
-    connect(&m_server, &UpdateServer::connectionEstablished, this, [this] {
-        if (m_checkWindow)
-            m_checkWindow->Label2->setText(u"Connection established"_s);
-    });
-    connect(&m_server, &UpdateServer::bytesShown, this, [this](const QString& text) {
-        if (m_downloadWindow)
-            m_downloadWindow->Label2->setText(text);
-    });
-    connect(&m_server, &UpdateServer::sizeAnnounced, this, [this](const QString& text) {
-        if (m_downloadWindow)
-            m_downloadWindow->Label1->setText(text);
-    });
+    m_progress.follow(m_server, this);
 }
 
 void ProgramUpgradeController::checkscupgrades()
@@ -81,17 +61,17 @@ void ProgramUpgradeController::checkforupgrade()
 void ProgramUpgradeController::runCheck()
 {
     // One check window: a check asked for while another runs shows the same one.
-    if (!m_checkWindow)
-        m_checkWindow = new frmsearch1(m_services.state);
-    m_checkWindow->Label1->setText(u"Searching for Upgrade"_s);
-    m_checkWindow->Label2->setText(u"Retrieving data"_s);
-    m_checkWindow->show();
+    if (!m_progress.checkWindow)
+        m_progress.checkWindow = new frmsearch1(m_services.state);
+    m_progress.checkWindow->Label1->setText(u"Searching for Upgrade"_s);
+    m_progress.checkWindow->Label2->setText(u"Retrieving data"_s);
+    m_progress.checkWindow->show();
     const ProgramVersion running = programVersion();
     const QString serverVersion =
         ProgramUpgrade(m_services.state.paths(), m_server, m_services.settings)
             .fetchServerVersion(running.text());
-    if (m_checkWindow)
-        m_checkWindow->close();
+    if (m_progress.checkWindow)
+        m_progress.checkWindow->close();
     m_status.setStatus(u"Checking for Upgrade completed"_s);
     m_description.showText({});
     if (isNewerVersion(serverVersion, running)) {
@@ -118,11 +98,11 @@ void ProgramUpgradeController::offerUpgrade(const QString& serverVersion)
 void ProgramUpgradeController::upgradesc()
 {
     m_services.state.online.upgradeMode = u"V"_s;
-    if (!m_downloadWindow)
-        m_downloadWindow = new frmFilecopy(m_services.state);
-    m_downloadWindow->Label2->setText(u"Transfered: "_s);
-    m_downloadWindow->Label1->setText(u"Downloading Data file: "_s);
-    m_downloadWindow->show();
+    if (!m_progress.downloadWindow)
+        m_progress.downloadWindow = new frmFilecopy(m_services.state);
+    m_progress.downloadWindow->Label2->setText(u"Transfered: "_s);
+    m_progress.downloadWindow->Label1->setText(u"Downloading Data file: "_s);
+    m_progress.downloadWindow->show();
 
     ProgramUpgrade upgrade(m_services.state.paths(), m_server, m_services.settings);
     try {
@@ -131,8 +111,8 @@ void ProgramUpgradeController::upgradesc()
         // A failed step is passed over; what did not arrive cannot verify below.
     }
     m_status.setStatus(u"Upgrade in progress"_s);
-    if (m_downloadWindow)
-        m_downloadWindow->Label1->setText(u"Beginning upgrade"_s);
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->Label1->setText(u"Beginning upgrade"_s);
     m_status.setStatus(u"Download complete"_s);
     if (!upgrade.releaseVerifies()) {
         refuseRelease(upgrade);
@@ -142,8 +122,8 @@ void ProgramUpgradeController::upgradesc()
     if (unzipResult != UnzipResult::Ok)
         m_services.prompts.message(QString::number(unzipResult));
     m_status.setStatus(u"Upgrade complete"_s);
-    if (m_downloadWindow)
-        m_downloadWindow->Label1->setText(u"Upgrade in progress process 3"_s);
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->Label1->setText(u"Upgrade in progress process 3"_s);
     upgrade.retireRelease();
     handOver(upgrade);
 }
@@ -170,10 +150,10 @@ void ProgramUpgradeController::handOver(ProgramUpgrade& upgrade)
 
 void ProgramUpgradeController::closeProgressWindows()
 {
-    if (m_checkWindow)
-        m_checkWindow->close();
-    if (m_downloadWindow)
-        m_downloadWindow->close();
+    if (m_progress.checkWindow)
+        m_progress.checkWindow->close();
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->close();
 }
 
 } // namespace scentry

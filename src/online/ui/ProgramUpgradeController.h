@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Services.h"
+#include "online/ui/UpdateProgressWindows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,14 +43,12 @@ private:
     void refuseRelease(ProgramUpgrade& upgrade);
     void handOver(ProgramUpgrade& upgrade);
     void closeProgressWindows();
-    void connectServer();
 
     Services m_services;
     UpdateServer& m_server;
     DescriptionBox& m_description;
     StatusBarView& m_status;
-    QPointer<frmsearch1> m_checkWindow;
-    QPointer<frmFilecopy> m_downloadWindow;
+    UpdateProgressWindows m_progress;
 };
 
 } // namespace scentry

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Failure.h"
 #include "directory/SiteLookup.h"
+#include "personal/ui/AdditionReport.h"
 #include "personal/ui/BoneyardController.h"
 #include "personal/ui/MenuEntryList.h"
 #include "personal/ui/PopupMenus.h"
@@ -151,23 +152,10 @@ void AddingController::report(const Addition& addition, Menu menu, int index)
 {
     const bool toListedFolder = index != CreateNewFolderEntry;
     StatusBarView& status = *m_panes.sbStatusBar;
-    switch (addition.outcome) {
-    case Addition::Outcome::Ended:
+    if (!reportAddition(addition, m_services.prompts, status))
         return;
-    case Addition::Outcome::Refused:
-        m_services.prompts.message(addition.message);
-        return;
-    case Addition::Outcome::Cancelled:
-        status.setStatus(addition.stem + u" Cancelled "_s);
-        break;
-    case Addition::Outcome::Overwritten:
-        status.setStatus(addition.stem + u" overwritten  in "_s + addition.folder);
-        break;
-    case Addition::Outcome::Added:
-        if (menu == Menu::AddButton && toListedFolder)
-            status.setStatus(addition.stem + u" added to "_s + addition.folder);
-        break;
-    }
+    if (addition.outcome == Addition::Outcome::Added && menu == Menu::AddButton && toListedFolder)
+        status.setStatus(addition.stem + u" added to "_s + addition.folder);
     if (toListedFolder)
         m_services.state.siteViews.countShown = u"1"_s;
 }

@@ -5,6 +5,7 @@
 #include "personal/BrowserGrab.h"
 #include "personal/HotDogAdder.h"
 #include "personal/HotDogStore.h"
+#include "personal/ui/AdditionReport.h"
 #include "personal/ui/HotDogsController.h"
 #include "personal/ui/MenuEntryList.h"
 #include "personal/ui/PopupMenus.h"
@@ -140,22 +141,8 @@ void GrabController::addgrabbedhot(qint16 index, int menu)
 
 void GrabController::report(const Addition& addition, bool toListedFolder)
 {
-    StatusBarView& status = *m_panes.sbStatusBar;
-    switch (addition.outcome) {
-    case Addition::Outcome::Ended:
+    if (!reportAddition(addition, m_services.prompts, *m_panes.sbStatusBar))
         return;
-    case Addition::Outcome::Refused:
-        m_services.prompts.message(addition.message);
-        return;
-    case Addition::Outcome::Cancelled:
-        status.setStatus(addition.stem + u" Cancelled "_s);
-        break;
-    case Addition::Outcome::Overwritten:
-        status.setStatus(addition.stem + u" overwritten  in "_s + addition.folder);
-        break;
-    case Addition::Outcome::Added:
-        break;
-    }
     if (toListedFolder)
         m_services.state.siteViews.countShown = u"1"_s;
 }
