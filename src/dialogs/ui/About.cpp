@@ -92,8 +92,8 @@ void About::placeControls()
     setFixedSize(twips.toPixels(WidthTwips, HeightTwips));
     const TwipsPlacer placer(twips);
     placer.put(m_picture, 0, 0, WidthTwips, HeightTwips);
-    placer.put(Label7, 240, 5880, 3000, 285);
-    placer.put(Label6, 3300, 5880, 2130, 285);
+    placer.put(Label7, 120, 5880, 3930, 285);
+    placer.put(Label6, 4080, 5880, 1470, 285);
     placer.put(Command1[0], 360, 6255, 1455, 375);
     placer.put(Command1[1], 3840, 6255, 1455, 375);
     centerInWorkArea(this);
