@@ -92,8 +92,11 @@ void About::placeControls()
     setFixedSize(twips.toPixels(WidthTwips, HeightTwips));
     const TwipsPlacer placer(twips);
     placer.put(m_picture, 0, 0, WidthTwips, HeightTwips);
-    placer.put(Label7, 120, 5880, 3930, 285);
-    placer.put(Label6, 4080, 5880, 1470, 285);
+    // The version takes the width it needs at the right; the date has the rest, whatever the font.
+    const QRect line = twips.toPixels(60, 5880, 5550, 285);
+    const int versionWidth = Label6->sizeHint().width();
+    Label7->setGeometry(line.adjusted(0, 0, -versionWidth, 0));
+    Label6->setGeometry(line.adjusted(line.width() - versionWidth, 0, 0, 0));
     placer.put(Command1[0], 360, 6255, 1455, 375);
     placer.put(Command1[1], 3840, 6255, 1455, 375);
     centerInWorkArea(this);
