@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev qtkeychain-qt6-dev
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl ca-certificates
   xvfb xauth xdotool imagemagick fonts-dejavu-core time strace
+  qt6-svg-dev desktop-file-utils dpkg-dev file
 )
 
 missing=()

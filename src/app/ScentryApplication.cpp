@@ -2,7 +2,9 @@
 
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "core/Failure.h"
 #include "core/FileHelpers.h"
+#include "core/ProgramFolder.h"
 #include "core/StartupDecision.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/ui/builddata.h"
@@ -10,16 +12,19 @@
 #include "platform/DesktopShell.h"
 #include "platform/ui/DialogPrompts.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
 
 namespace {
 
-AppState initialState(const QString& programFolder)
+AppState initialState(const ProgramFolderLocation& location)
 {
     AppState state;
-    state.appFolder = shortPath(programFolder);
+    state.appFolder = shortPath(location.programFolder);
+    state.sharedFolder = location.sharedFolder;
     return state;
 }
 
@@ -41,9 +46,9 @@ SecretStore& desktopSecretStore(std::unique_ptr<SecretStore>& own)
 
 } // namespace
 
-ScentryApplication::ScentryApplication(const QString& programFolder, const QString& settingsFile,
-                                       Prompts* prompts, Shell* shell)
-    : m_state(initialState(programFolder))
+ScentryApplication::ScentryApplication(const ProgramFolderLocation& location,
+                                       const QString& settingsFile, Prompts* prompts, Shell* shell)
+    : m_state(initialState(location))
     , m_settings(settingsFile)
     , m_log(m_state.paths().errorLogFile(), m_clock)
     , m_services{m_state,
@@ -61,13 +66,34 @@ ScentryApplication::~ScentryApplication()
     delete m_mainWindow;
 }
 
-void ScentryApplication::start()
+bool ScentryApplication::start()
 {
+    if (m_state.installedCopy() && !seedInstalledCopy())
+        return false;
     completeInterruptedBuild(m_state.paths(), m_log);
     if (chooseStartWindow(m_state.paths()) == StartWindow::Builder)
         openBuilder();
     else
         openMainWindow();
+    return true;
+}
+
+bool ScentryApplication::seedInstalledCopy()
+{
+    const QStringList failures = seedProgramFolder(m_state.paths(), AppPaths(m_state.sharedFolder));
+    if (QFileInfo(m_state.appFolder).isDir()) {
+        // A picture or document that could not be refreshed leaves the older one in place.
+        for (const QString& file : failures) {
+            const Failure failure = Failure::pathAccess(file);
+            m_log.logError(u"seedfolder", failure.description(), failure.number());
+        }
+        return true;
+    }
+    m_services.prompts.message(
+        u"Scentry could not create its folder "_s + m_state.appFolder +
+            u"\rCheck that you may write there and that the disk has room."_s,
+        {}, Prompts::Icon::Critical);
+    return false;
 }
 
 void ScentryApplication::openBuilder()

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
+#include "core/ProgramFolder.h"
 #include "core/Services.h"
 #include "core/SettingsStore.h"
 #include "platform/Clock.h"
@@ -28,17 +29,19 @@ class ScentryApplication : public QObject
 
 public:
     // Prompts and shell may be given (tests answer the prompts); otherwise the real ones are used.
-    ScentryApplication(const QString& programFolder, const QString& settingsFile,
+    ScentryApplication(const ProgramFolderLocation& location, const QString& settingsFile,
                        Prompts* prompts = nullptr, Shell* shell = nullptr);
     ~ScentryApplication() override;
 
-    // The program entry: shows the builder or the main window followed by the splash.
-    void start();
+    // The program entry: seeds an installed copy's program folder, then shows the builder or the
+    // main window followed by the splash. False when there is no program folder to run in.
+    bool start();
 
     AppState& state() { return m_state; }
     frmMain* mainWindow() const { return m_mainWindow; }
 
 private:
+    bool seedInstalledCopy();
     void openBuilder();
     void openMainWindow();
     void createMainWindow();

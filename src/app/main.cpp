@@ -1,5 +1,5 @@
 #include "app/ScentryApplication.h"
-#include "core/FileHelpers.h"
+#include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
 
 #include <QApplication>
@@ -8,8 +8,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scentry"));
-    scentry::ScentryApplication scentry(QApplication::applicationDirPath(),
-                                        scentry::SettingsStore::defaultFilePath());
-    scentry.start();
+    QGuiApplication::setDesktopFileName(QStringLiteral("scentry"));
+    const scentry::ProgramFolderLocation location =
+        scentry::locateProgramFolder(QApplication::applicationDirPath(), scentry::userDataHome());
+    scentry::ScentryApplication scentry(location, scentry::SettingsStore::defaultFilePath());
+    if (!scentry.start())
+        return 1;
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "core/AppPaths.h"
 
+#include <QDir>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,16 @@ AppPaths::AppPaths(QString appFolder)
 {
     while (m_appFolder.size() > 1 && m_appFolder.endsWith(u'/'))
         m_appFolder.chop(1);
+}
+
+QString AppPaths::installedSharedFolder(const QString& executableFolder)
+{
+    return QDir::cleanPath(executableFolder + u"/../share/scentry"_s);
+}
+
+QString AppPaths::userProgramFolder(const QString& dataHome)
+{
+    return QDir::cleanPath(dataHome + u"/Scentry"_s);
 }
 
 QString AppPaths::path(QStringView tail) const

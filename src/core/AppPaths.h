@@ -12,6 +12,11 @@ class AppPaths
 public:
     explicit AppPaths(QString appFolder);
 
+    // An installed copy's shipped files, beside the folder of its executable (bin/), and the
+    // program folder each user then gets in their data folder.
+    static QString installedSharedFolder(const QString& executableFolder);
+    static QString userProgramFolder(const QString& dataHome);
+
     const QString& appFolder() const { return m_appFolder; }
 
     QString dataFolder() const;

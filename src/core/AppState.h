@@ -137,6 +137,9 @@ struct OnlineState
 struct AppState
 {
     QString appFolder;
+    // An installed copy's shipped files, which its program folder is seeded from; empty when
+    // Scentry runs from a program folder of its own, which it then also upgrades itself.
+    QString sharedFolder;
     StartupState startup;
     ViewState views;
     SiteViewState siteViews;
@@ -150,6 +153,7 @@ struct AppState
     SettingsCopies settings;
 
     AppPaths paths() const { return AppPaths(appFolder); }
+    bool installedCopy() const { return !sharedFolder.isEmpty(); }
 };
 
 } // namespace scentry

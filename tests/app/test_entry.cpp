@@ -39,7 +39,8 @@ TEST(Entry, aFirstRunArchiveStartsTheBuilder)
     folder.write(u"mfcvmd.dll"_s, QByteArray(101, 'z'));
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
-    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    ScentryApplication scentry({folder.path(), {}}, folder.file(u"Scentry.ini"_s), &prompts,
+                               &shell);
 
     scentry.start();
     EXPECT_EQ(visibleWindows(), QStringList{u"builddata"_s});
@@ -53,7 +54,8 @@ TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
     folder.write(u"mfcvmd.dll"_s, "Needs to be here to uninstall\r\n");
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
-    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    ScentryApplication scentry({folder.path(), {}}, folder.file(u"Scentry.ini"_s), &prompts,
+                               &shell);
 
     scentry.start();
     EXPECT_EQ(visibleWindows(), (QStringList{u"frmMain"_s, u"frmSplash"_s}));
@@ -77,7 +79,8 @@ TEST(Entry, aDirectoryReplacementThatWasInterrupted_isCompletedBeforeAnyWindowOp
     folder.write(u"data-new/srchcnt.dat"_s, " 4\r\n");
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
-    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    ScentryApplication scentry({folder.path(), {}}, folder.file(u"Scentry.ini"_s), &prompts,
+                               &shell);
 
     scentry.start();
     EXPECT_EQ(folder.read(u"data/srchcnt.dat"_s), QByteArray(" 4\r\n"));
@@ -93,7 +96,8 @@ TEST(Entry, theBuilderWithoutItsArchiveExplainsAndOpensTheMainWindow)
     folder.write(u"mfcvmd.dll"_s, QByteArray(500, 'z'));
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
-    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    ScentryApplication scentry({folder.path(), {}}, folder.file(u"Scentry.ini"_s), &prompts,
+                               &shell);
     scentry.start();
     QFile::remove(folder.file(u"mfcvmd.dll"_s));
 
@@ -123,7 +127,8 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     folder.write(u"mfcvmd.dll"_s, "Needs to be here to uninstall\r\n");
     test::ScriptedPrompts prompts;
     test::RecordingShell shell;
-    ScentryApplication scentry(folder.path(), folder.file(u"Scentry.ini"_s), &prompts, &shell);
+    ScentryApplication scentry({folder.path(), {}}, folder.file(u"Scentry.ini"_s), &prompts,
+                               &shell);
     scentry.start();
     const QPointer<frmMain> first = scentry.mainWindow();
     ASSERT_NE(first, nullptr);
@@ -139,6 +144,42 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     EXPECT_EQ(scentry.state().search.searchLoaded, u"0"_s);
     EXPECT_EQ(scentry.state().startup.loadState, 1);
     closeAll();
+}
+
+TEST(Entry, anInstalledCopySeedsTheUsersFolderBeforeChoosingItsFirstWindow)
+{
+    const test::TestFolder disk;
+    const QByteArray archive(500, 'z');
+    disk.write(u"usr/share/scentry/mfcvmd.dll"_s, archive);
+    disk.write(u"usr/share/scentry/docs/help.html"_s, "<p>help</p>");
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry({disk.file(u"home/Scentry"_s), disk.file(u"usr/share/scentry"_s)},
+                               disk.file(u"Scentry.ini"_s), &prompts, &shell);
+
+    EXPECT_TRUE(scentry.start());
+    EXPECT_EQ(disk.read(u"home/Scentry/mfcvmd.dll"_s), archive);
+    EXPECT_EQ(disk.read(u"home/Scentry/docs/help.html"_s), QByteArray("<p>help</p>"));
+    EXPECT_TRUE(scentry.state().installedCopy());
+    EXPECT_EQ(visibleWindows(), QStringList{u"builddata"_s});
+    closeAll();
+}
+
+TEST(Entry, anInstalledCopyWithoutAFolderToRunInSaysSoAndOpensNothing)
+{
+    const test::TestFolder disk;
+    disk.write(u"usr/share/scentry/mfcvmd.dll"_s, QByteArray(500, 'z'));
+    disk.write(u"home"_s, "a file where the data folder should be");
+    test::ScriptedPrompts prompts;
+    test::RecordingShell shell;
+    ScentryApplication scentry({disk.file(u"home/Scentry"_s), disk.file(u"usr/share/scentry"_s)},
+                               disk.file(u"Scentry.ini"_s), &prompts, &shell);
+
+    EXPECT_FALSE(scentry.start());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u"Scentry could not create its folder "_s + disk.file(u"home/Scentry"_s) +
+                          u"\rCheck that you may write there and that the disk has room."_s});
+    EXPECT_THAT(visibleWindows(), ::testing::IsEmpty());
 }
 
 } // namespace

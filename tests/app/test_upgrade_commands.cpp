@@ -157,6 +157,27 @@ TEST_F(UpgradeCommandsTest, anOlderOrEqualVersionIsUpToDate)
     EXPECT_EQ(panes().sbStatusBar->simpleText(), u"Checking for Upgrade completed"_s);
 }
 
+TEST_F(UpgradeCommandsTest, anInstalledCopyIsPointedToItsPackageManagerAndNothingIsFetched)
+{
+    const QByteArray archive = release(newFiles());
+    test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.sign(archive));
+    state.sharedFolder = u"/usr/share/scentry"_s;
+    const auto before = programFolder();
+
+    checkscupgrades();
+
+    ASSERT_EQ(prompts.asked.size(), 1);
+    EXPECT_EQ(prompts.asked[0].kind, Asked::Kind::Message);
+    EXPECT_EQ(prompts.asked[0].title, u"Scentry Upgrade 2.1.0"_s);
+    EXPECT_EQ(prompts.asked[0].text,
+              u"An upgrade for Scentry is available.\rFrom version 2.0.13 To version 2.1.0\r"
+              u"This Scentry was installed as a package: update the package\r"
+              u"with your system's package manager."_s);
+    EXPECT_EQ(programFolder(), before);
+    EXPECT_EQ(ftp->transfers(), QStringList{u"RETR scv2/upgrade/upgrade.txt plain"_s});
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(UpgradeCommandsTest, aVersionNewerInItsMinorNumberIsOffered_andMayBeDeclined)
 {
     const QByteArray archive = release(newFiles());

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,6 +102,28 @@ std::vector<Picture> artworkPictures()
              paintAbout(p, {378, 447});
          }},
     };
+}
+
+// The program's icon as the desktop's icon theme wants it: fixed sizes and a scalable drawing.
+bool writeDesktopIcons(const QString& dir)
+{
+    bool ok = true;
+    for (const int size : {48, 128, 256}) {
+        const QSizeF box(size, size);
+        const Paint icon = [box](QPainter& p) {
+            inBox(p, QRectF(QPointF(0, 0), box), 100, paintAppIcon);
+        };
+        ok &= save(render(box, 1, icon), dir + u"/scentry-"_s + QString::number(size) + u".png"_s);
+    }
+    QSvgGenerator svg;
+    svg.setFileName(dir + u"/scentry.svg"_s);
+    svg.setSize({256, 256});
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(u"Scentry"_s);
+    QPainter p(&svg);
+    p.setRenderHints(QPainter::Antialiasing);
+    inBox(p, {0, 0, 256, 256}, 100, paintAppIcon);
+    return p.end() && ok;
 }
 
 // The progress windows show these at their one size, so there is no @2x.
@@ -210,7 +233,7 @@ bool writeSheet(const QString& artworkDir, const QString& gifDir, const QString&
 int usage()
 {
     std::fprintf(stderr, "usage: scentry-artwork draw <artwork-dir> <button-png-dir> "
-                         "<progress-png-dir>\n"
+                         "<progress-png-dir> <icon-dir>\n"
                          "       scentry-artwork sheet <artwork-dir> <gif-dir> <sheet.png>\n");
     return 2;
 }
@@ -228,11 +251,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() == 5 && args[1] == u"draw") {
-        for (int i = 2; i < 5; ++i)
+    if (args.size() == 6 && args[1] == u"draw") {
+        for (int i = 2; i < 6; ++i)
             QDir().mkpath(args[i]);
         const bool ok = writePictures(args[2], artworkPictures()) && writeButtons(args[3]) &&
-                        writeProgressPictures(args[4]);
+                        writeProgressPictures(args[4]) && writeDesktopIcons(args[5]);
         return ok ? 0 : 1;
     }
     if (args.size() == 5 && args[1] == u"sheet")

@@ -15,10 +15,13 @@
 #                                                 small control pictures, the two bar shortcuts,
 #                                                 the program icon (scentry.png, scentry-64.png),
 #                                                 the splash and the About box's picture
+#   data/icons/scentry-48.png, -128.png, -256.png,
+#     scentry.svg                                 the program icon for the desktop's menus, at the
+#                                                 icon theme's sizes and scalable
 #   /tmp/artwork-sheet.png                        a contact sheet of all of them, for checking
 #
 # Re-runnable: it rebuilds the generator in $ARTWORK_BUILD (default /tmp/artwork-build) and
-# overwrites the pictures. Needs Qt 6 Gui, CMake, Ninja and ImageMagick's convert.
+# overwrites the pictures. Needs Qt 6 Gui and Svg, CMake, Ninja and ImageMagick's convert.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,6 +29,7 @@ root=$(cd "$here/../.." && pwd)
 build=${ARTWORK_BUILD:-/tmp/artwork-build}
 gifs="$root/data/graphic/gifs"
 artwork="$root/data/artwork"
+icons="$root/data/icons"
 sheet=${ARTWORK_SHEET:-/tmp/artwork-sheet.png}
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
@@ -33,11 +37,11 @@ ninja -C "$build" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
-mkdir -p "$gifs" "$artwork"
+mkdir -p "$gifs" "$artwork" "$icons"
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
-"$build/scentry-artwork" draw "$artwork" "$work/buttons" "$work/progress"
+"$build/scentry-artwork" draw "$artwork" "$work/buttons" "$work/progress" "$icons"
 
 # GIF has one-bit transparency: the button's hit test counts opaque pixels, so the badge edge is
 # cut at half coverage and everything around it is left fully transparent.
@@ -53,4 +57,4 @@ for png in "$work"/progress/*.png; do
 done
 
 "$build/scentry-artwork" sheet "$artwork" "$gifs" "$sheet"
-echo "Pictures written to $gifs and $artwork; contact sheet $sheet"
+echo "Pictures written to $gifs, $artwork and $icons; contact sheet $sheet"

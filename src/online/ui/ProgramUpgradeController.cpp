@@ -75,7 +75,10 @@ void ProgramUpgradeController::runCheck()
     m_status.setStatus(u"Checking for Upgrade completed"_s);
     m_description.showText({});
     if (isNewerVersion(serverVersion, running)) {
-        offerUpgrade(serverVersion);
+        if (m_services.state.installedCopy())
+            pointToPackageManager(serverVersion);
+        else
+            offerUpgrade(serverVersion);
         return;
     }
     m_services.prompts.message(
@@ -93,6 +96,17 @@ void ProgramUpgradeController::offerUpgrade(const QString& serverVersion)
                          u"Would you like to upgrade now?"_s;
     if (m_services.prompts.question(text, upgradeTitle(serverVersion)))
         upgradesc();
+}
+
+void ProgramUpgradeController::pointToPackageManager(const QString& serverVersion)
+{
+    // An installed copy belongs to the system's package manager; unpacking over it would leave
+    // the package's files out of step with what the package manager knows of them.
+    m_services.prompts.message(u"An upgrade for Scentry is available.\rFrom version "_s +
+                                   programVersion().text() + u" To version "_s + serverVersion +
+                                   u"\rThis Scentry was installed as a package: update the "
+                                   u"package\rwith your system's package manager."_s,
+                               upgradeTitle(serverVersion));
 }
 
 void ProgramUpgradeController::upgradesc()

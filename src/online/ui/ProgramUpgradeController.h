@@ -40,6 +40,7 @@ Q_SIGNALS:
 private:
     void runCheck();
     void offerUpgrade(const QString& serverVersion);
+    void pointToPackageManager(const QString& serverVersion);
     void refuseRelease(ProgramUpgrade& upgrade);
     void handOver(ProgramUpgrade& upgrade);
     void closeProgressWindows();
