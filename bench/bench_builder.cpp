@@ -2,6 +2,7 @@
 #include "SyntheticDirectory.h"
 #include "core/ErrorLog.h"
 #include "directory/DirectoryBuilder.h"
+#include "online/DirectoryInstall.h"
 #include "platform/Clock.h"
 
 #include <QDir>
@@ -48,21 +49,28 @@ double peakMegabytes(int who)
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// A program folder of its own for a build, with what a build needs beside it and no output.
+struct QuietBuildFolder
+{
+    QTemporaryDir folder;
+    AppPaths paths{folder.path()};
+    SystemClock clock;
+    ErrorLog log{paths.errorLogFile(), clock};
+    BuildObserver quiet;
+};
+
 // The build inside this process, from the sources on disk to the data files in place.
 void BM_BuildDirectory(benchmark::State& state)
 {
-    const QTemporaryDir folder;
-    const AppPaths paths(folder.path());
-    const SystemClock clock;
-    const ErrorLog log(paths.errorLogFile(), clock);
-    BuildObserver quiet;
+    QuietBuildFolder build;
     qint64 entries = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        writeSources(folder.path());
+        writeSources(build.folder.path());
         state.ResumeTiming();
-        const BuildReport report = DirectoryBuilder(paths, clock, log, quiet)
-                                       .Loadhtml(folder.path(), SourceRemoval::AfterBuild);
+        const BuildReport report =
+            DirectoryBuilder(build.paths, build.clock, build.log, build.quiet)
+                .Loadhtml(build.folder.path(), SourceRemoval::AfterBuild);
         entries = report.counts.entries;
     }
     state.counters["entries"] = static_cast<double>(entries);
@@ -75,20 +83,14 @@ void BM_ReadSourcesAndWriteTheSameBytes(benchmark::State& state)
 {
     const QTemporaryDir folder;
     writeSources(folder.path());
-    QTemporaryDir built;
-    {
-        const SystemClock clock;
-        const AppPaths paths(built.path());
-        const ErrorLog log(paths.errorLogFile(), clock);
-        BuildObserver quiet;
-        writeSources(built.path());
-        DirectoryBuilder(paths, clock, log, quiet)
-            .Loadhtml(built.path(), SourceRemoval::AfterBuild);
-    }
-    const QStringList dataFiles = QDir(built.path() + u"/data"_s).entryList(QDir::Files);
+    QuietBuildFolder build;
+    writeSources(build.folder.path());
+    DirectoryBuilder(build.paths, build.clock, build.log, build.quiet)
+        .Loadhtml(build.folder.path(), SourceRemoval::AfterBuild);
+    const QString built = build.paths.dataFolder();
     std::vector<qint64> sizes;
-    for (const QString& name : dataFiles)
-        sizes.push_back(QFileInfo(built.path() + u"/data/"_s + name).size());
+    for (const QString& name : QDir(built).entryList(QDir::Files))
+        sizes.push_back(QFileInfo(built + u'/' + name).size());
 
     for (auto _ : state) {
         qint64 read = 0;
@@ -135,6 +137,29 @@ void BM_BuildAsAProcess(benchmark::State& state)
     state.counters["tool_peak_MB"] = peak;
 }
 BENCHMARK(BM_BuildAsAProcess)->Unit(benchmark::kMillisecond);
+
+// The first start with the directory that ships: the builder window's unpacking and build of
+// the starter archive, up to the directory in place.
+void BM_FirstRunOfTheStarterDirectory(benchmark::State& state)
+{
+    QuietBuildFolder build;
+    const QString archive = build.paths.firstRunArchive();
+    qint64 entries = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(archive);
+        QFile::copy(QStringLiteral(SCENTRY_STARTER_ARCHIVE_PATH), archive);
+        state.ResumeTiming();
+        const DirectoryInstallReport report =
+            DirectoryInstall(build.paths, build.clock, build.log, build.quiet)
+                .installFirstRunArchive();
+        if (!report.build.succeeded)
+            state.SkipWithError("the first run failed");
+        entries = report.build.counts.entries;
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_FirstRunOfTheStarterDirectory)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace scentry

@@ -181,8 +181,8 @@ TEST_F(PackAndBuild, theStarterDirectoryIsCleanAndComplete)
         EXPECT_GT(inCategory, 10) << n;
         sites += inCategory;
     }
-    EXPECT_GE(sites, 600);
-    EXPECT_GE(report.counts.employerGroups, 10);
+    EXPECT_GE(sites, 2500);
+    EXPECT_GE(report.counts.employerGroups, 22);
 }
 
 TEST(SyntheticDirectory, isTheSameEveryTime_withTheSitesAsked)
