@@ -39,9 +39,7 @@ class BookmarkUpdateCommandsTest : public test::MainWindowFixture
 protected:
     void SetUp() override
     {
-        ftp = std::make_unique<FtpTestServer>();
-        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
-        test::pointAt(settings, *ftp, 2);
+        ftp = test::startFtpServer(settings);
         folder.write(u"update.txt"_s, "2026-12-01 10:00:00\r\n");
         open();
         prompts.asked.clear();
@@ -213,8 +211,7 @@ TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)
 
 TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAway)
 {
-    ftp = std::make_unique<FtpTestServer>(FtpTestServer::Options{.throttleBytesPerSecond = 20000});
-    test::pointAt(settings, *ftp, 5);
+    ftp = test::startFtpServer(settings, {.throttleBytesPerSecond = 20000}, 5);
     publish(u"2026-12-20 08:00:00,"_s + QString(40000, u'x'), std::nullopt);
     QSignalSpy fallback(&window->bookmarkUpdate(),
                         &BookmarkUpdateController::bannerFallbackRequested);
@@ -239,8 +236,7 @@ TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAwa
 
 TEST_F(BookmarkUpdateCommandsTest, theMainWindowStaysWhileATransferRuns)
 {
-    ftp = std::make_unique<FtpTestServer>(FtpTestServer::Options{.throttleBytesPerSecond = 20000});
-    test::pointAt(settings, *ftp, 5);
+    ftp = test::startFtpServer(settings, {.throttleBytesPerSecond = 20000}, 5);
     publish(u"2026-11-20 08:00:00,"_s + QString(40000, u'x'), std::nullopt);
     bool closeTried = false;
     QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {

@@ -55,9 +55,7 @@ class UpgradeCommandsTest : public test::MainWindowFixture
 protected:
     void SetUp() override
     {
-        ftp = std::make_unique<FtpTestServer>();
-        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
-        test::pointAt(settings, *ftp, 2);
+        ftp = test::startFtpServer(settings);
         settings.save(SettingKeys::upgradeKey, key.publicText());
         open();
         prompts.asked.clear();
@@ -262,8 +260,7 @@ TEST_F(UpgradeCommandsTest, aVerifiedReleaseWithoutAnUpgradeProgramSaysSoAndScen
 
 TEST_F(UpgradeCommandsTest, aCheckWhileTheServerIsBusyIsLoggedAndTurnedAway)
 {
-    ftp = std::make_unique<FtpTestServer>(FtpTestServer::Options{.throttleBytesPerSecond = 20000});
-    test::pointAt(settings, *ftp, 5);
+    ftp = test::startFtpServer(settings, {.throttleBytesPerSecond = 20000}, 5);
     ftp->put(u"scv2/upgrade/upgrade.txt"_s, "2.0.13," + QByteArray(40000, 'x'));
     bool askedAgain = false;
     QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {

@@ -26,9 +26,7 @@ protected:
 
     void startServer(const FtpTestServer::Options& options = {})
     {
-        ftp = std::make_unique<FtpTestServer>(options);
-        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
-        test::pointAt(settings, *ftp, 2);
+        ftp = test::startFtpServer(settings, options);
     }
     AppPaths paths() const { return state.paths(); }
     BookmarkUpdate update() { return BookmarkUpdate(paths(), server, clock); }

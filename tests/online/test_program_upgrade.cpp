@@ -18,9 +18,7 @@ class ProgramUpgradeTest : public test::OnlineFixture
 protected:
     void SetUp() override
     {
-        ftp = std::make_unique<FtpTestServer>();
-        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
-        test::pointAt(settings, *ftp, 2);
+        ftp = test::startFtpServer(settings);
         settings.save(SettingKeys::upgradeKey, key.publicText());
     }
     ProgramUpgrade upgrade() { return ProgramUpgrade(state.paths(), server, settings); }

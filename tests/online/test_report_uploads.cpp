@@ -20,9 +20,7 @@ class ReportUploadsTest : public test::OnlineFixture
 protected:
     void startServer()
     {
-        ftp = std::make_unique<FtpTestServer>();
-        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
-        test::pointAt(settings, *ftp, 2);
+        ftp = test::startFtpServer(settings);
         QDir(ftp->homePath()).mkpath(u"scv2/scerrors"_s);
         QDir(ftp->homePath()).mkpath(u"scv2/linkreport"_s);
     }

@@ -17,9 +17,7 @@ class UpdateServerTest : public test::OnlineFixture
 protected:
     void startServer(const FtpTestServer::Options& options = {})
     {
-        ftp = std::make_unique<FtpTestServer>(options);
-        ASSERT_TRUE(ftp->failure().isEmpty()) << ftp->failure().toStdString();
-        test::pointAt(settings, *ftp, 2);
+        ftp = test::startFtpServer(settings, options);
     }
     QString local(const QString& name) const { return folder.file(name); }
 
@@ -38,8 +36,7 @@ TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysSo)
         prompts.asked.clear();
         std::unique_ptr<FtpTestServer> silent;
         if (c.silent) {
-            silent = std::make_unique<FtpTestServer>(FtpTestServer::Options{.silent = true});
-            test::pointAt(settings, *silent, 2);
+            silent = test::startFtpServer(settings, {.silent = true});
         } else {
             test::pointNowhere(settings);
         }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace scentry::test {
@@ -81,6 +82,18 @@ inline void pointAt(SettingsStore& settings, const FtpTestServer& server, int wa
     settings.save(SettingKeys::updatePassword, server.password());
     settings.save(SettingKeys::updateTimeout, QString::number(waitSeconds));
     settings.save(SettingKeys::updateStall, QString::number(waitSeconds));
+}
+
+// Starts a test server and points the settings at it; a server that did not come up fails the
+// test that asked for it.
+inline std::unique_ptr<FtpTestServer> startFtpServer(SettingsStore& settings,
+                                                     const FtpTestServer::Options& options = {},
+                                                     int waitSeconds = 2)
+{
+    auto server = std::make_unique<FtpTestServer>(options);
+    EXPECT_TRUE(server->failure().isEmpty()) << server->failure().toStdString();
+    pointAt(settings, *server, waitSeconds);
+    return server;
 }
 
 // Points the settings at a loopback port nobody listens on.
