@@ -1,10 +1,11 @@
 #include "online/FtpClient.h"
 
+#include "online/CurlFtpSession.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
-#include <QStringList>
 
 #include <curl/curl.h>
 
@@ -18,41 +19,11 @@ namespace scentry {
 namespace {
 
 constexpr auto ProgressInterval = std::chrono::milliseconds(100);
-// The worker never waits longer than this for curl: libcurl 7.88 can sit out its whole default
-// wait of a second before opening a passive data connection it has already been told about.
-constexpr int LongestPollMs = 50;
-
-struct EasyCleanup
-{
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct MultiCleanup
-{
-    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
-};
 
 void initialiseCurlOnce()
 {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     Q_UNUSED(initialised)
-}
-
-QByteArray escaped(CURL* handle, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    char* escapedText = curl_easy_escape(handle, utf8.constData(), static_cast<int>(utf8.size()));
-    QByteArray result(escapedText);
-    curl_free(escapedText);
-    return result;
-}
-
-// "scv2/bookmarks/" as URL path segments below the account's home, each escaped on its own.
-QByteArray folderPath(CURL* handle, const QString& folder)
-{
-    QByteArray path;
-    for (const QString& segment : folder.split(u'/', Qt::SkipEmptyParts))
-        path += escaped(handle, segment) + '/';
-    return path;
 }
 
 // Characters that would make the host part of the URL say something else.
@@ -61,14 +32,6 @@ bool isPlainHost(const QString& host)
     static const QString unsafe = u"/@?#%\\ \t\r\n"_s;
     return !host.isEmpty() &&
            std::none_of(host.cbegin(), host.cend(), [](QChar c) { return unsafe.contains(c); });
-}
-
-QByteArray baseUrl(const FtpEndpoint& endpoint)
-{
-    QByteArray host = endpoint.host.toUtf8();
-    if (host.contains(':') && !host.startsWith('['))
-        host = '[' + host + ']';
-    return "ftp://" + host + ':' + QByteArray::number(endpoint.port) + '/';
 }
 
 // What the worker shares with the caller's thread during one request.
@@ -109,100 +72,7 @@ int onProgress(void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl
     return 0;
 }
 
-size_t writeToFile(char* data, size_t size, size_t count, void* file)
-{
-    const size_t bytes = size * count;
-    if (file == nullptr)
-        return bytes;
-    const auto length = static_cast<qint64>(bytes);
-    return static_cast<QIODevice*>(file)->write(data, length) == length ? bytes : 0;
-}
-
-size_t readFromFile(char* buffer, size_t size, size_t count, void* file)
-{
-    const size_t wanted = size * count;
-    const qint64 read = static_cast<QIODevice*>(file)->read(buffer, static_cast<qint64>(wanted));
-    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
-}
-
 } // namespace
-
-// The handles for one endpoint. The multi handle's connection cache keeps the control connection
-// open between requests; declared last, it goes first, saying QUIT, as libcurl asks.
-struct FtpClient::Session
-{
-    explicit Session(const FtpEndpoint& forEndpoint);
-
-    // Runs the easy handle's request to its end or until abort is set.
-    CURLcode perform(const std::atomic<bool>& abort, curl_socket_t& controlSocket);
-    void wake() const { curl_multi_wakeup(multi.get()); }
-
-    std::unique_ptr<CURL, EasyCleanup> curl{curl_easy_init()};
-    std::unique_ptr<CURLM, MultiCleanup> multi{curl_multi_init()};
-    FtpEndpoint endpoint;
-    QByteArray base;
-    char errorText[CURL_ERROR_SIZE]{};
-};
-
-FtpClient::Session::Session(const FtpEndpoint& forEndpoint)
-    : endpoint(forEndpoint)
-    , base(baseUrl(forEndpoint))
-{
-    CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_USERNAME, endpoint.user.toUtf8().constData());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, endpoint.password.toUtf8().constData());
-    // TLS whenever the server offers it; once offered, a certificate that fails the check fails
-    // the connection rather than falling back to plain text.
-    curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(handle, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    // The system's folder of certificates stays trusted beside this file.
-    if (!endpoint.caFile.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, endpoint.caFile.toLocal8Bit().constData());
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT,
-                     static_cast<long>(endpoint.connectTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                     static_cast<long>(endpoint.stallSeconds));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(endpoint.stallSeconds));
-    curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &writeToFile);
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, &readFromFile);
-}
-
-CURLcode FtpClient::Session::perform(const std::atomic<bool>& abort, curl_socket_t& controlSocket)
-{
-    CURL* handle = curl.get();
-    if (curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
-        return CURLE_FAILED_INIT;
-    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    int running = 1;
-    while (!abort.load()) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
-            result = CURLE_FAILED_INIT;
-            break;
-        }
-        if (running == 0) {
-            int queued = 0;
-            const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
-            result = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result
-                                                                        : CURLE_RECV_ERROR;
-            break;
-        }
-        curl_multi_poll(multi.get(), nullptr, 0, LongestPollMs, nullptr);
-    }
-    // Asked while the handle is still in the multi handle, whose cache holds the connection.
-    controlSocket = CURL_SOCKET_BAD;
-    curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &controlSocket);
-    curl_multi_remove_handle(multi.get(), handle);
-    return result;
-}
 
 FtpClient::FtpClient(QObject* parent)
     : QObject(parent)
@@ -240,10 +110,10 @@ void FtpClient::setRemoteFolder(const QString& folder)
         m_folder = folder;
 }
 
-FtpClient::Session& FtpClient::session()
+CurlFtpSession& FtpClient::session()
 {
-    if (!m_session || !(m_session->endpoint == m_endpoint)) {
-        m_session = std::make_unique<Session>(m_endpoint);
+    if (!m_session || !(m_session->endpoint() == m_endpoint)) {
+        m_session = std::make_unique<CurlFtpSession>(m_endpoint);
         m_connected = false;
     }
     return *m_session;
@@ -253,7 +123,7 @@ bool FtpClient::connectToServer()
 {
     if (refuseWhileBusy())
         return false;
-    if (m_connected && m_session && m_session->endpoint == m_endpoint &&
+    if (m_connected && m_session && m_session->endpoint() == m_endpoint &&
         m_connectedFolder == m_folder) {
         m_lastError.clear();
         return true;
@@ -311,10 +181,9 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
         m_connected = false;
         return false;
     }
-    Session& current = session();
-    CURL* handle = current.curl.get();
-    const QByteArray url =
-        current.base + folderPath(handle, m_folder) + escaped(handle, remoteName);
+    CurlFtpSession& current = session();
+    CURL* handle = current.handle();
+    const QByteArray url = current.url(m_folder, remoteName);
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_NOBODY, request == Request::EnterFolder ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, request == Request::Upload ? 1L : 0L);
@@ -327,8 +196,10 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
     if (request != Request::EnterFolder)
         m_bytes = 0;
     Call call{this, &m_bytes, &m_abort, request == Request::Upload};
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &call);
-    current.errorText[0] = '\0';
+    current.clearErrorText();
     m_abort = false;
 
     CURLcode result = CURLE_OK;
@@ -354,13 +225,7 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
         m_lastError.clear();
         return true;
     }
-    QString text = QString::fromUtf8(curl_easy_strerror(result));
-    const QString detail = QString::fromUtf8(current.errorText).trimmed();
-    if (!detail.isEmpty() && detail != text)
-        text += u": "_s + detail;
-    if (!m_endpoint.password.isEmpty())
-        text.replace(m_endpoint.password, u"****"_s);
-    m_lastError = text;
+    m_lastError = current.failureText(result);
     return false;
 }
 

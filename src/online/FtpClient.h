@@ -13,6 +13,8 @@ class QIODevice;
 
 namespace scentry {
 
+class CurlFtpSession;
+
 struct FtpEndpoint
 {
     QString host;
@@ -75,7 +77,6 @@ Q_SIGNALS:
     void progressed(qint64 bytes);
 
 private:
-    struct Session;
     enum class Request
     {
         EnterFolder,
@@ -84,7 +85,7 @@ private:
     };
 
     bool refuseWhileBusy();
-    Session& session();
+    CurlFtpSession& session();
     // Runs one request in the remote folder. False when it failed, with lastError() set, or
     // when this client was destroyed meanwhile.
     bool perform(Request request, const QString& remoteName, QIODevice* file);
@@ -96,7 +97,7 @@ private:
     QString m_folder;
     // The folder the last successful connect entered.
     QString m_connectedFolder;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<CurlFtpSession> m_session;
     bool m_connected = false;
     bool m_busy = false;
     QString m_lastError;
