@@ -277,18 +277,10 @@ void BookmarkUpdateController::busyServer(Caller caller)
 
 void BookmarkUpdateController::restoreAfterError()
 {
-    closeProgressWindows();
+    m_progress.closeAll();
     m_mainWindow.setEnabled(true);
     restoreCursor();
     m_description.showText({});
-}
-
-void BookmarkUpdateController::closeProgressWindows()
-{
-    if (m_progress.checkWindow)
-        m_progress.checkWindow->close();
-    if (m_progress.downloadWindow)
-        m_progress.downloadWindow->close();
 }
 
 } // namespace scentry

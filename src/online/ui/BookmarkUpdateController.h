@@ -59,7 +59,6 @@ private:
     void busyServer(Caller caller);
     void restoreAfterError();
     void showFailureText(Caller caller);
-    void closeProgressWindows();
 
     Services m_services;
     UpdateServer& m_server;

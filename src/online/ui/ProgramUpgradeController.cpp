@@ -26,6 +26,12 @@ QString upgradeTitle(const QString& version)
     return u"Scentry Upgrade "_s + version;
 }
 
+QString upgradeAvailable(const QString& serverVersion)
+{
+    return u"An upgrade for Scentry is available.\rFrom version "_s + programVersion().text() +
+           u" To version "_s + serverVersion;
+}
+
 } // namespace
 
 ProgramUpgradeController::ProgramUpgradeController(const Services& services, UpdateServer& server,
@@ -53,7 +59,7 @@ void ProgramUpgradeController::checkforupgrade()
         runCheck();
     } catch (...) {
         logCaughtFailure(m_services.log, u"checkupgrade", std::current_exception());
-        closeProgressWindows();
+        m_progress.closeAll();
         m_services.prompts.message(u"Server busy please try later"_s);
     }
 }
@@ -90,8 +96,7 @@ void ProgramUpgradeController::runCheck()
 
 void ProgramUpgradeController::offerUpgrade(const QString& serverVersion)
 {
-    const QString text = u"An upgrade for Scentry is available.\rFrom version "_s +
-                         programVersion().text() + u" To version "_s + serverVersion +
+    const QString text = upgradeAvailable(serverVersion) +
                          u"\rIt is highly recommended that you upgrade to\r the newer version.\r"
                          u"Would you like to upgrade now?"_s;
     if (m_services.prompts.question(text, upgradeTitle(serverVersion)))
@@ -102,8 +107,7 @@ void ProgramUpgradeController::pointToPackageManager(const QString& serverVersio
 {
     // An installed copy belongs to the system's package manager; unpacking over it would leave
     // the package's files out of step with what the package manager knows of them.
-    m_services.prompts.message(u"An upgrade for Scentry is available.\rFrom version "_s +
-                                   programVersion().text() + u" To version "_s + serverVersion +
+    m_services.prompts.message(upgradeAvailable(serverVersion) +
                                    u"\rThis Scentry was installed as a package: update the "
                                    u"package\rwith your system's package manager."_s,
                                upgradeTitle(serverVersion));
@@ -146,7 +150,7 @@ void ProgramUpgradeController::refuseRelease(ProgramUpgrade& upgrade)
 {
     // Nothing of an archive that does not verify is unpacked or started.
     upgrade.discardRelease();
-    closeProgressWindows();
+    m_progress.closeAll();
     m_services.prompts.message(u"The upgrade could not be verified and was not installed."_s, {},
                                Prompts::Icon::Warning);
 }
@@ -154,20 +158,12 @@ void ProgramUpgradeController::refuseRelease(ProgramUpgrade& upgrade)
 void ProgramUpgradeController::handOver(ProgramUpgrade& upgrade)
 {
     const bool started = upgrade.startUpgradeProgram();
-    closeProgressWindows();
+    m_progress.closeAll();
     if (started) {
         Q_EMIT upgradeStarted();
         return;
     }
     m_services.prompts.message(u"Could not find the upgrade program"_s);
-}
-
-void ProgramUpgradeController::closeProgressWindows()
-{
-    if (m_progress.checkWindow)
-        m_progress.checkWindow->close();
-    if (m_progress.downloadWindow)
-        m_progress.downloadWindow->close();
 }
 
 } // namespace scentry

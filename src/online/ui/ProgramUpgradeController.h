@@ -43,7 +43,6 @@ private:
     void pointToPackageManager(const QString& serverVersion);
     void refuseRelease(ProgramUpgrade& upgrade);
     void handOver(ProgramUpgrade& upgrade);
-    void closeProgressWindows();
 
     Services m_services;
     UpdateServer& m_server;

@@ -28,4 +28,12 @@ void UpdateProgressWindows::follow(const UpdateServer& server, QObject* context)
     });
 }
 
+void UpdateProgressWindows::closeAll()
+{
+    if (checkWindow)
+        checkWindow->close();
+    if (downloadWindow)
+        downloadWindow->close();
+}
+
 } // namespace scentry

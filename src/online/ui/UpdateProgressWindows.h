@@ -19,6 +19,8 @@ struct UpdateProgressWindows
     // Shows the server's connection and transfer news in whichever window is open, for as long
     // as the context lives.
     void follow(const UpdateServer& server, QObject* context);
+    // Closes whichever of the two is open.
+    void closeAll();
 };
 
 } // namespace scentry
