@@ -7,6 +7,7 @@
 #include "core/AppPaths.h"
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "core/Services.h"
 #include "core/SettingsStore.h"
 #include "platform/Clock.h"
@@ -27,7 +28,8 @@ public:
     ControllerHarness(AppState& state, const Clock& clock)
         : m_settings(state.appFolder + QStringLiteral("/Scentry.ini"))
         , m_log(AppPaths(state.appFolder).errorLogFile(), clock)
-        , m_services{state, m_settings, m_log, m_shell, m_prompts, clock, m_secrets, m_windows}
+        , m_services{state, m_settings, m_log,     m_shell, m_prompts,
+                     clock, m_secrets,  m_windows, m_files}
         , m_panes(state, m_network)
         , m_description(m_panes, state)
         , m_paneSwitcher(m_panes, state, m_description)
@@ -48,6 +50,7 @@ private:
     SilentPrompts m_prompts;
     NoSecretStore m_secrets;
     NoWindows m_windows;
+    const FileSystem m_files;
     const Services m_services;
     QNetworkAccessManager m_network;
     MainPanes m_panes;

@@ -4,6 +4,7 @@
 #include "SyntheticDirectory.h"
 #include "core/AppPaths.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "directory/DirectoryBuilder.h"
 #include "platform/Clock.h"
 
@@ -31,7 +32,8 @@ inline const QTemporaryDir& builtDirectory()
         const AppPaths paths(folder.path());
         const ErrorLog log(paths.errorLogFile(), clock);
         BuildObserver quiet;
-        return DirectoryBuilder(paths, clock, log, quiet)
+        const FileSystem disk;
+        return DirectoryBuilder(paths, clock, log, quiet, disk)
             .Loadhtml(folder.path(), SourceRemoval::AfterBuild)
             .succeeded;
     }();

@@ -1,6 +1,7 @@
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "directory/DirectoryBuilder.h"
 #include "online/DirectoryInstall.h"
 #include "platform/Clock.h"
@@ -57,6 +58,7 @@ struct QuietBuildFolder
     SystemClock clock;
     ErrorLog log{paths.errorLogFile(), clock};
     BuildObserver quiet;
+    FileSystem disk;
 };
 
 // The build inside this process, from the sources on disk to the data files in place.
@@ -69,7 +71,7 @@ void BM_BuildDirectory(benchmark::State& state)
         writeSources(build.folder.path());
         state.ResumeTiming();
         const BuildReport report =
-            DirectoryBuilder(build.paths, build.clock, build.log, build.quiet)
+            DirectoryBuilder(build.paths, build.clock, build.log, build.quiet, build.disk)
                 .Loadhtml(build.folder.path(), SourceRemoval::AfterBuild);
         entries = report.counts.entries;
     }
@@ -85,7 +87,7 @@ void BM_ReadSourcesAndWriteTheSameBytes(benchmark::State& state)
     writeSources(folder.path());
     QuietBuildFolder build;
     writeSources(build.folder.path());
-    DirectoryBuilder(build.paths, build.clock, build.log, build.quiet)
+    DirectoryBuilder(build.paths, build.clock, build.log, build.quiet, build.disk)
         .Loadhtml(build.folder.path(), SourceRemoval::AfterBuild);
     const QString built = build.paths.dataFolder();
     std::vector<qint64> sizes;
@@ -151,7 +153,7 @@ void BM_FirstRunOfTheStarterDirectory(benchmark::State& state)
         QFile::copy(QStringLiteral(SCENTRY_STARTER_ARCHIVE_PATH), archive);
         state.ResumeTiming();
         const DirectoryInstallReport report =
-            DirectoryInstall(build.paths, build.clock, build.log, build.quiet)
+            DirectoryInstall(build.paths, build.clock, build.log, build.quiet, build.disk)
                 .installFirstRunArchive();
         if (!report.build.succeeded)
             state.SkipWithError("the first run failed");

@@ -3,6 +3,7 @@
 #include "ViewMeasures.h"
 #include "core/AppPaths.h"
 #include "core/AppState.h"
+#include "core/FileSystem.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogOutline.h"
 #include "personal/HotDogStore.h"
@@ -51,7 +52,8 @@ const bench::GeneratedFolder& generatedStore()
 // Lists the store and makes the tree's nodes, without a tree.
 void BM_ReadHotDogs(benchmark::State& state)
 {
-    const HotDogStore store(AppPaths(generatedStore().path()).bookmarkFolder());
+    const FileSystem disk;
+    const HotDogStore store(AppPaths(generatedStore().path()).bookmarkFolder(), disk);
     bench::measureOutline(state, [&store] { return hotDogOutline(store.load(), {}); });
 }
 BENCHMARK(BM_ReadHotDogs)->Unit(benchmark::kMillisecond);

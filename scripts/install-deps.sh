@@ -12,6 +12,7 @@ packages=(
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl ca-certificates
   xvfb xauth xdotool imagemagick fonts-dejavu-core time strace
   qt6-svg-dev desktop-file-utils dpkg-dev file
+  gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
 )
 
 missing=()

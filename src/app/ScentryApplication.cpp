@@ -58,7 +58,8 @@ ScentryApplication::ScentryApplication(const ProgramFolderLocation& location,
                  givenOr<Prompts, DialogPrompts>(prompts, m_ownPrompts),
                  m_clock,
                  desktopSecretStore(m_secrets),
-                 m_windows}
+                 m_windows,
+                 m_files}
 {}
 
 ScentryApplication::~ScentryApplication()
@@ -70,7 +71,7 @@ bool ScentryApplication::start()
 {
     if (m_state.installedCopy() && !seedInstalledCopy())
         return false;
-    completeInterruptedBuild(m_state.paths(), m_log);
+    completeInterruptedBuild(m_state.paths(), m_log, m_files);
     if (chooseStartWindow(m_state.paths()) == StartWindow::Builder)
         openBuilder();
     else

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "core/ProgramFolder.h"
 #include "core/Services.h"
 #include "core/SettingsStore.h"
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Shell> m_ownShell;
     std::unique_ptr<SecretStore> m_secrets;
     X11WindowList m_windows;
+    FileSystem m_files;
     Services m_services;
     QNetworkAccessManager m_network;
     QPointer<frmMain> m_mainWindow;

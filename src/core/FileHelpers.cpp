@@ -1,5 +1,6 @@
 #include "core/FileHelpers.h"
 
+#include "core/FileSystem.h"
 #include "platform/FileDescriptor.h"
 
 #include <QDir>
@@ -28,14 +29,14 @@ QString shortPath(const QString& path)
     return path;
 }
 
-void KillTempDir(const QString& DelFolder)
+void KillTempDir(const QString& DelFolder, const FileSystem& files)
 {
     QString folderPath = DelFolder;
     while (folderPath.size() > 1 && folderPath.endsWith(QLatin1Char('/')))
         folderPath.chop(1);
     // Emptying through a link would empty what it points to.
     if (QFileInfo(folderPath).isSymLink()) {
-        QFile::remove(folderPath);
+        files.removeFile(folderPath);
         return;
     }
     const QDir folder(DelFolder);
@@ -43,17 +44,23 @@ void KillTempDir(const QString& DelFolder)
     const QFileInfoList entries = folder.entryInfoList(everything);
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink() || !entry.isDir())
-            QFile::remove(entry.absoluteFilePath());
+            files.removeFile(entry.absoluteFilePath());
     }
     for (const QFileInfo& entry : folder.entryInfoList(everything)) {
         if (entry.isDir() && !entry.isSymLink()) {
-            KillTempDir(entry.absoluteFilePath() + QLatin1Char('/'));
-            folder.rmdir(entry.fileName());
+            KillTempDir(entry.absoluteFilePath() + QLatin1Char('/'), files);
+            files.removeFolder(entry.absoluteFilePath());
         }
     }
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& contents)
+void KillTempDir(const QString& DelFolder)
+{
+    const FileSystem disk;
+    KillTempDir(DelFolder, disk);
+}
+
+bool writeFileAtomically(const FileSystem& files, const QString& path, const QByteArray& contents)
 {
     const QFileInfo target(path);
     // Hidden, so that a listing of the folder never takes a leftover for a file of its own, and
@@ -62,20 +69,24 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents)
                              u".XXXXXX"_s);
     if (!temporary.open())
         return false;
-    const bool written = temporary.write(contents) == contents.size() && temporary.flush() &&
-                         ::fsync(temporary.handle()) == 0;
-    if (!written)
+    if (!files.write(temporary, contents) || !files.flush(temporary))
         return false;
     const QFileDevice::Permissions permissions =
         target.exists() ? QFile::permissions(path)
                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                               QFileDevice::ReadGroup | QFileDevice::ReadOther;
     temporary.setPermissions(permissions);
-    if (!replaceFile(temporary.fileName(), path))
+    if (!files.rename(temporary.fileName(), path))
         return false;
     temporary.setAutoRemove(false);
     flushToDisk(target.absolutePath());
     return true;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& contents)
+{
+    const FileSystem disk;
+    return writeFileAtomically(disk, path, contents);
 }
 
 bool replaceFile(const QString& from, const QString& to)

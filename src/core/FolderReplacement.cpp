@@ -2,6 +2,7 @@
 
 #include "core/FileByFileSwap.h"
 #include "core/FileHelpers.h"
+#include "core/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,15 +90,6 @@ bool flushTree(const QString& folder)
     return flushToDisk(folder) && flushed;
 }
 
-void removeTree(const QString& path)
-{
-    if (!pathExists(path))
-        return;
-    KillTempDir(path + u'/');
-    if (!QDir().rmdir(path))
-        QFile::remove(path);
-}
-
 QString parentOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
@@ -105,9 +97,11 @@ QString parentOf(const QString& path)
 
 } // namespace
 
-FolderReplacement::FolderReplacement(const QString& folder, QStringList ownedNames)
+FolderReplacement::FolderReplacement(const QString& folder, QStringList ownedNames,
+                                     const FileSystem& files)
     : m_folder(folder)
     , m_owned(std::move(ownedNames))
+    , m_files(files)
 {
     const QFileInfo info(folder);
     m_linked = info.isSymLink();
@@ -126,6 +120,15 @@ bool FolderReplacement::fail(const QString& problem)
     return false;
 }
 
+void FolderReplacement::removeTree(const QString& path) const
+{
+    if (!pathExists(path))
+        return;
+    KillTempDir(path + u'/', m_files);
+    if (!m_files.removeFolder(path))
+        m_files.removeFile(path);
+}
+
 QString FolderReplacement::linkNote() const
 {
     return m_linked ? u" (%1 is a link to it)"_s.arg(nativeName(m_folder)) : QString();
@@ -135,9 +138,9 @@ bool FolderReplacement::prepare()
 {
     if (m_target.isEmpty() || !completeInterrupted() || !clearStaging())
         return false;
-    if (!QDir().mkpath(m_target) || !QFileInfo(m_target).isDir())
+    if (!m_files.makeFolder(m_target) || !QFileInfo(m_target).isDir())
         return fail(u"%1 is not a folder"_s.arg(nativeName(m_target)));
-    if (!QDir().mkdir(m_staging))
+    if (!m_files.makeFolder(m_staging))
         return fail(
             u"no new directory can be made beside %1%2"_s.arg(nativeName(m_target), linkNote()));
     return true;

@@ -5,6 +5,8 @@
 
 namespace scentry {
 
+class FileSystem;
+
 // Replaces a folder's contents by new ones built in a staging folder beside it, in one step:
 // at any moment the folder holds the old contents whole or the new ones whole. The new files
 // are flushed to the disk first, and then the two folders are exchanged. Where the file system
@@ -26,7 +28,7 @@ public:
         CompletedLater
     };
 
-    FolderReplacement(const QString& folder, QStringList ownedNames);
+    FolderReplacement(const QString& folder, QStringList ownedNames, const FileSystem& files);
 
     // Where the new contents are to be written; empty when the folder cannot be replaced.
     const QString& stagingFolder() const { return m_staging; }
@@ -46,6 +48,7 @@ public:
 
 private:
     bool fail(const QString& problem);
+    void removeTree(const QString& path) const;
     QString linkNote() const;
     bool clearStaging();
     bool carryUserEntries(const QString& from, const QString& to, bool topLevel);
@@ -57,6 +60,7 @@ private:
     QString m_target;
     QString m_staging;
     QStringList m_owned;
+    const FileSystem& m_files;
     QString m_problem;
     bool m_linked = false;
 };

@@ -5,6 +5,7 @@ namespace scentry {
 struct AppState;
 class Clock;
 class ErrorLog;
+class FileSystem;
 class Prompts;
 class SecretStore;
 class SettingsStore;
@@ -22,6 +23,7 @@ struct Services
     const Clock& clock;
     SecretStore& secrets;
     const WindowList& windows;
+    const FileSystem& files;
 };
 
 } // namespace scentry

@@ -39,19 +39,21 @@ void killdata(const AppPaths& paths)
         QFile::remove(paths.dataFile(name));
 }
 
-void completeInterruptedBuild(const AppPaths& paths, const ErrorLog& log)
+void completeInterruptedBuild(const AppPaths& paths, const ErrorLog& log, const FileSystem& files)
 {
-    FolderReplacement replacement(paths.dataFolder(), DirectoryBuilder::directoryFileNames());
+    FolderReplacement replacement(paths.dataFolder(), DirectoryBuilder::directoryFileNames(),
+                                  files);
     if (!replacement.completeInterrupted())
         log.logError(u"loadhtml", replacement.problem(), PathFileAccessError);
 }
 
 DirectoryBuilder::DirectoryBuilder(AppPaths paths, const Clock& clock, const ErrorLog& log,
-                                   BuildObserver& observer)
+                                   BuildObserver& observer, const FileSystem& files)
     : m_paths(std::move(paths))
     , m_clock(clock)
     , m_log(log)
     , m_observer(observer)
+    , m_files(files)
 {}
 
 QString DirectoryBuilder::sourceFileName(int fileNumber)
@@ -78,7 +80,7 @@ QString DirectoryBuilder::unusableSourcesMessage(const QStringList& unusable)
 BuildReport DirectoryBuilder::Loadhtml(const QString& sourceFolder, SourceRemoval removal)
 {
     m_observer.buildStarted();
-    FolderReplacement replacement(m_paths.dataFolder(), directoryFileNames());
+    FolderReplacement replacement(m_paths.dataFolder(), directoryFileNames(), m_files);
     BuildReport report;
     if (replacement.prepare())
         report = buildInto(sourceFolder, removal, replacement);

@@ -9,6 +9,7 @@ namespace scentry {
 
 class Clock;
 class ErrorLog;
+class FileSystem;
 class FolderReplacement;
 
 // What the window running a build shows of it.
@@ -55,7 +56,7 @@ public:
     static constexpr int SourceCount = 8;
 
     DirectoryBuilder(AppPaths paths, const Clock& clock, const ErrorLog& log,
-                     BuildObserver& observer);
+                     BuildObserver& observer, const FileSystem& files);
 
     BuildReport Loadhtml(const QString& sourceFolder, SourceRemoval removal);
 
@@ -78,6 +79,7 @@ private:
     const Clock& m_clock;
     const ErrorLog& m_log;
     BuildObserver& m_observer;
+    const FileSystem& m_files;
 };
 
 // Deletes the directory's seven binary data files.
@@ -85,6 +87,6 @@ void killdata(const AppPaths& paths);
 
 // Puts in place a new directory whose file-by-file replacement of the old one was interrupted
 // (on file systems that cannot exchange folders); nothing to do otherwise.
-void completeInterruptedBuild(const AppPaths& paths, const ErrorLog& log);
+void completeInterruptedBuild(const AppPaths& paths, const ErrorLog& log, const FileSystem& files);
 
 } // namespace scentry

@@ -70,7 +70,8 @@ private:
     std::optional<SmtpSignIn> m_signIn;
     SmtpSecurity m_security = SmtpSecurity::None;
     QList<QSslCertificate> m_extraCertificates;
-    QSslSocket m_socket;
+    // The session's child, as Qt keeps an object's parts: it moves and is found with the session.
+    QSslSocket m_socket{this};
     QTimer m_silence;
 };
 

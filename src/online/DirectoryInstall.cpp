@@ -10,11 +10,12 @@
 namespace scentry {
 
 DirectoryInstall::DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
-                                   BuildObserver& observer)
+                                   BuildObserver& observer, const FileSystem& files)
     : m_paths(std::move(paths))
     , m_clock(clock)
     , m_log(log)
     , m_observer(observer)
+    , m_files(files)
 {}
 
 DirectoryInstallReport DirectoryInstall::installFirstRunArchive()
@@ -32,7 +33,7 @@ DirectoryInstallReport DirectoryInstall::installFirstRunArchive()
 DirectoryInstallReport DirectoryInstall::buildFromSources()
 {
     DirectoryInstallReport report;
-    report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer)
+    report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer, m_files)
                        .Loadhtml(m_paths.appFolder(), SourceRemoval::AfterBuild);
     return report;
 }
@@ -53,7 +54,7 @@ DirectoryInstallReport DirectoryInstall::installUpdateArchive()
         QDir().rmdir(unpacked);
         return report;
     }
-    report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer)
+    report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer, m_files)
                        .Loadhtml(unpacked, SourceRemoval::AfterEachSource);
     return report;
 }

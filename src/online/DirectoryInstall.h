@@ -9,6 +9,7 @@ namespace scentry {
 
 class Clock;
 class ErrorLog;
+class FileSystem;
 
 struct DirectoryInstallReport
 {
@@ -31,7 +32,7 @@ public:
     static constexpr QByteArrayView RetiredArchiveNote = "Needs to be here to uninstall\r\n";
 
     DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
-                     BuildObserver& observer);
+                     BuildObserver& observer, const FileSystem& files);
 
     // Unpacks the first-run archive and builds; nothing is built when unpacking fails.
     DirectoryInstallReport installFirstRunArchive();
@@ -46,6 +47,7 @@ private:
     const Clock& m_clock;
     const ErrorLog& m_log;
     BuildObserver& m_observer;
+    const FileSystem& m_files;
 };
 
 } // namespace scentry

@@ -2,11 +2,10 @@
 
 #include "core/Failure.h"
 #include "core/FileHelpers.h"
+#include "core/FileSystem.h"
 #include "core/TextHelpers.h"
 #include "personal/HotDogNames.h"
 #include "platform/Prompts.h"
-
-#include <QDir>
 
 #include <utility>
 
@@ -78,7 +77,7 @@ QString HotDogAdder::refusalToMake(const QString& folder) const
     if (!refusal.isEmpty())
         return refusal;
     const QString path = m_store.folderPath(folder);
-    if (!QDir().mkpath(path))
+    if (!m_store.files().makeFolder(path))
         throw Failure::pathAccess(path);
     return {};
 }
@@ -89,7 +88,7 @@ Addition HotDogAdder::write(const HotDogRecord& record, const QString& folder,
     const QString stem = bookmarkStem(record.sitenam, record.image);
     if (stem.isEmpty())
         return refused(BookmarkNameRefusal);
-    if (!writehotspot(m_store.root(), folder + u'/' + stem, record))
+    if (!writehotspot(m_store.files(), m_store.root(), folder + u'/' + stem, record))
         throw Failure::pathAccess(m_store.bookmarkPath(folder, stem, record.image));
     return {outcome, stem, folder, {}};
 }

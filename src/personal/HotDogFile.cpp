@@ -78,9 +78,10 @@ QString hotDogFileName(const QString& name, qint16 image)
     return recordFileName(name, u"."_s + iconSuffix(image));
 }
 
-bool writehotspot(const QString& mypath, const QString& dirname, const HotDogRecord& record)
+bool writehotspot(const FileSystem& files, const QString& mypath, const QString& dirname,
+                  const HotDogRecord& record)
 {
-    return writeFileAtomically(mypath + u'/' + dirname + u'.' + iconSuffix(record.image),
+    return writeFileAtomically(files, mypath + u'/' + dirname + u'.' + iconSuffix(record.image),
                                encodeHotDogRecord(record));
 }
 

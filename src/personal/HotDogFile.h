@@ -6,6 +6,8 @@
 
 namespace scentry {
 
+class FileSystem;
+
 // One Hot Dog bookmark: "bookmark/<folder>/<cleaned name>.<icon in two digits>".
 struct HotDogRecord
 {
@@ -40,6 +42,7 @@ QString hotDogFileName(const QString& name, qint16 image);
 // one whole (through a hidden temporary file and a rename). dirname is the cleaned name, or a
 // folder, a "/" and the cleaned name when mypath is the store root. False when it could not be
 // written.
-bool writehotspot(const QString& mypath, const QString& dirname, const HotDogRecord& record);
+bool writehotspot(const FileSystem& files, const QString& mypath, const QString& dirname,
+                  const HotDogRecord& record);
 
 } // namespace scentry

@@ -1,8 +1,8 @@
 #include "personal/HotDogImport.h"
 
+#include "core/FileSystem.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogImportNames.h"
-#include "personal/HotDogStore.h"
 #include "personal/bookmarkfile/BookmarkExportReader.h"
 #include "personal/bookmarkfile/Cp1252Fitting.h"
 #include "personal/bookmarkfile/ExportFile.h"
@@ -69,22 +69,22 @@ QSet<QString> namesIn(const QString& folderPath)
 class FolderFiller
 {
 public:
-    explicit FolderFiller(QString root)
-        : m_root(std::move(root))
+    explicit FolderFiller(const HotDogStore& store)
+        : m_store(store)
     {}
 
     // False when the folder could not be made or the bookmark not written.
     bool add(const QString& folder, const QString& name, const HotDogRecord& record)
     {
-        const QString path = m_root + u'/' + folder;
+        const QString path = m_store.root() + u'/' + folder;
         auto taken = m_taken.find(folder);
         if (taken == m_taken.end()) {
-            if (!QDir().mkpath(path))
+            if (!m_store.files().makeFolder(path))
                 return false;
             taken = m_taken.insert(folder, namesIn(path));
         }
         const QString free = freeBookmarkName(name, *taken, record.image);
-        if (!writehotspot(path, free, record))
+        if (!writehotspot(m_store.files(), path, free, record))
             return false;
         taken->insert(free);
         m_filled.insert(folder);
@@ -94,7 +94,7 @@ public:
     int foldersFilled() const { return static_cast<int>(m_filled.size()); }
 
 private:
-    QString m_root;
+    const HotDogStore& m_store;
     QHash<QString, QSet<QString>> m_taken;
     QSet<QString> m_filled;
 };
@@ -116,8 +116,8 @@ QString HotDogImportResult::summary() const
     return text + u'.';
 }
 
-HotDogImport::HotDogImport(QString storeRoot)
-    : m_root(std::move(storeRoot))
+HotDogImport::HotDogImport(HotDogStore store)
+    : m_store(std::move(store))
 {}
 
 HotDogImportResult HotDogImport::run(const QString& exportPath, const Progress& progress) const
@@ -144,7 +144,7 @@ HotDogImportResult HotDogImport::run(const QString& exportPath, const Progress& 
         result.error = u"No bookmarks found in %1"_s.arg(exportPath);
         return result;
     }
-    FolderFiller filler(m_root);
+    FolderFiller filler(m_store);
     const int total = static_cast<int>(entries.size());
     for (int done = 0; done < total; ++done) {
         const BookmarkNode& site = *entries[done].site;

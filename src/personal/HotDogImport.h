@@ -1,5 +1,7 @@
 #pragma once
 
+#include "personal/HotDogStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,12 +37,12 @@ public:
     // Called on the thread the import runs on.
     using Progress = std::function<void(int done, int total)>;
 
-    explicit HotDogImport(QString storeRoot);
+    explicit HotDogImport(HotDogStore store);
 
     HotDogImportResult run(const QString& exportPath, const Progress& progress = {}) const;
 
 private:
-    QString m_root;
+    HotDogStore m_store;
 };
 
 } // namespace scentry

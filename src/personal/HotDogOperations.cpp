@@ -2,10 +2,10 @@
 
 #include "core/Failure.h"
 #include "core/FileHelpers.h"
+#include "core/FileSystem.h"
 #include "core/TextHelpers.h"
 #include "personal/HotDogNames.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -95,10 +95,10 @@ NameAnswer HotDogOperations::createFolder(QStringView typed) const
     if (!refusal.isEmpty())
         return {NameAnswer::Outcome::Refused, refusal};
     const QString name = trimBlanks(typed);
-    QDir root(m_store.root());
-    if (pathExists(root.filePath(name)))
+    const QString path = m_store.root() + u'/' + name;
+    if (pathExists(path))
         return {NameAnswer::Outcome::Unchanged, {}};
-    if (!root.mkpath(u"."_s) || !root.mkdir(name))
+    if (!m_store.files().makeFolder(path))
         throw accessError();
     return {NameAnswer::Outcome::Done, typed.toString()};
 }
@@ -153,14 +153,14 @@ void HotDogOperations::deleteBookmark(const QString& folder, const QString& name
                                       qint16 image) const
 {
     const QString path = bookmarkPath(folder, name, image);
-    if (!QFile::remove(path))
+    if (!m_store.files().removeFile(path))
         throw pathExists(path) ? accessError() : notFound();
 }
 
 void HotDogOperations::deleteEmptyFolder(const QString& folder) const
 {
     const QString path = folderPath(folder);
-    if (!QDir().rmdir(path))
+    if (!m_store.files().removeFolder(path))
         throw pathExists(path) ? accessError() : notFound();
 }
 
@@ -169,8 +169,8 @@ void HotDogOperations::deleteFolder(const QString& folder) const
     const QString path = folderPath(folder);
     if (!pathExists(path))
         throw notFound();
-    KillTempDir(path + u'/');
-    if (!QDir().rmdir(path))
+    KillTempDir(path + u'/', m_store.files());
+    if (!m_store.files().removeFolder(path))
         throw accessError();
 }
 
@@ -179,8 +179,8 @@ void HotDogOperations::clearAll() const
     const QString root = m_store.root();
     if (!pathExists(root))
         return;
-    KillTempDir(root + u'/');
-    if (!QDir().rmdir(root))
+    KillTempDir(root + u'/', m_store.files());
+    if (!m_store.files().removeFolder(root))
         throw accessError();
 }
 

@@ -1,9 +1,7 @@
 #include "personal/HotDogStore.h"
 
+#include "core/FileSystem.h"
 #include "personal/FolderListing.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <limits>
 #include <utility>
@@ -41,8 +39,9 @@ HotDogEntry readHotDogFileName(const QString& fileName)
     return {fileName.left(dot), leadingNumber(QStringView(fileName).sliced(dot + 1)), fileName, 0};
 }
 
-HotDogStore::HotDogStore(QString root)
+HotDogStore::HotDogStore(QString root, const FileSystem& files)
     : m_root(std::move(root))
+    , m_files(&files)
 {}
 
 QStringList HotDogStore::folderNames() const
@@ -52,7 +51,7 @@ QStringList HotDogStore::folderNames() const
 
 std::vector<HotDogFolder> HotDogStore::load() const
 {
-    QDir().mkpath(m_root);
+    m_files->makeFolder(m_root);
     std::vector<HotDogFolder> folders;
     const QStringList names = folderNames();
     folders.reserve(static_cast<std::size_t>(names.size()));
@@ -73,7 +72,7 @@ HotDogFolder HotDogStore::loadFolder(const QString& folder) const
         if (entry.image != 0)
             loaded.bookmarks.push_back(std::move(entry));
         else if (fileName.contains(u'.') || !startsWithDigit(fileName))
-            QFile::remove(path + u'/' + fileName);
+            m_files->removeFile(path + u'/' + fileName);
     }
     return loaded;
 }

@@ -7,6 +7,8 @@
 
 namespace scentry {
 
+class FileSystem;
+
 // A bookmark as the store lists it: its file's name before the first "." and the icon number
 // after it.
 struct HotDogEntry
@@ -34,9 +36,11 @@ struct HotDogFolder
 class HotDogStore
 {
 public:
-    explicit HotDogStore(QString root);
+    HotDogStore(QString root, const FileSystem& files);
 
     const QString& root() const { return m_root; }
+    // What the store and the commands on it change the disk through.
+    const FileSystem& files() const { return *m_files; }
 
     // The folders in the order the file system lists them, each with its bookmarks in that
     // order. The root is made when missing. A file that names no icon number ("readme.txt",
@@ -53,6 +57,7 @@ private:
     HotDogFolder loadFolder(const QString& folder) const;
 
     QString m_root;
+    const FileSystem* m_files;
 };
 
 // How the store reads a bookmark file's name: the name before the first "." and the number of

@@ -3,6 +3,7 @@
 #include "online/ui/BannerController.h"
 #include "online/ui/BookmarkUpdateController.h"
 #include "platform/ui/BannerView.h"
+#include "support/Eventually.h"
 #include "support/HttpTestServer.h"
 #include "support/MainWindowFixture.h"
 
@@ -14,14 +15,12 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 namespace scentry {
 namespace {
 
-constexpr int WaitMs = 10000;
+constexpr std::chrono::milliseconds WaitTime{10'000};
 
 const QByteArray StartPath = "/scv2/adshow/adstart.html";
 const QByteArray AdsPath = "/cgi-bin/adverts/ads.cgi";
@@ -53,15 +52,11 @@ protected:
     BannerView& banner() const { return *panes().WebsterPro1; }
     QTextBrowser& page() const { return *banner().findChild<QTextBrowser*>(); }
     MainTimer& timer() const { return window->timer(); }
-    static bool eventually(const std::function<bool()>& condition)
-    {
-        return QTest::qWaitFor(condition, WaitMs);
-    }
     // The banner shows the text, with nothing more under way.
-    bool showsText(const QString& text) const
+    testing::AssertionResult showsText(const QString& text) const
     {
-        return eventually(
-            [&] { return banner().state() == 0 && page().toPlainText().contains(text); });
+        return test::eventually(
+            [&] { return banner().state() == 0 && page().toPlainText().contains(text); }, WaitTime);
     }
     void tickTo(qint16 count)
     {
@@ -160,16 +155,15 @@ TEST_F(BannerTest, whenTheFallbackFailsTooTheBannerWaitsForTheNextTurn)
     server.route(AdsPath, {.status = 500, .body = "<p>Broken</p>"});
     server.route(FallbackPath, {.status = 404, .body = "<p>Gone</p>"});
     open();
-    ASSERT_TRUE(
-        eventually([&] { return server.hits(FallbackPath) == 1 && banner().state() == 0; }));
-    QTest::qWait(50);
+    // The banner is idle again only once the fallback's failure was reported to the window,
+    // which handles it then and there.
+    ASSERT_EVENTUALLY(server.hits(FallbackPath) == 1 && banner().state() == 0, WaitTime);
     EXPECT_EQ(server.hits(AdsPath), 1);
     EXPECT_EQ(server.hits(FallbackPath), 1);
     EXPECT_EQ(banner().state(), 0);
 
     tickTo(120);
-    ASSERT_TRUE(
-        eventually([&] { return server.hits(FallbackPath) == 2 && banner().state() == 0; }));
+    ASSERT_EVENTUALLY(server.hits(FallbackPath) == 2 && banner().state() == 0, WaitTime);
     EXPECT_EQ(server.hits(AdsPath), 2);
 }
 
@@ -205,7 +199,7 @@ TEST_F(BannerTest, aClickOnAnAdvertisementOpensItInTheBrowser)
     for (int i = 0; i < 3; ++i)
         timer().tick();
     EXPECT_EQ(state.buttons.tickCount, 0);
-    EXPECT_TRUE(eventually([&] { return server.hits(AdsPath) == 2; }));
+    EXPECT_EVENTUALLY(server.hits(AdsPath) == 2, WaitTime);
 }
 
 TEST_F(BannerTest, aPageCannotLeaveTheBannerWithoutAClick)

@@ -1,5 +1,6 @@
 #include "directory/RecordFile.h"
 #include "platform/ui/PictureButton.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
 
 #include <QFile>
@@ -63,9 +64,9 @@ TEST_F(DirectoryNavigationTest, aMissingCategoryFileLeavesTheTreeEmpty)
     state.startup.loadState = 0;
     open();
     EXPECT_EQ(panes().TreeView2->nodeCount(), 0);
-    QTRY_COMPARE(prompts.texts().count(u"There is Data Corruption in the Database\r"
-                                       u"please use the update under help"_s),
-                 1);
+    EXPECT_EVENTUALLY_EQ(prompts.texts().count(u"There is Data Corruption in the Database\r"
+                                               u"please use the update under help"_s),
+                         1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/ScentryApplication.h"
+#include "support/Eventually.h"
 #include "support/FixedClock.h"
 #include "support/FixtureDirectory.h"
 #include "support/RecordingShell.h"
@@ -110,12 +111,12 @@ TEST(Entry, theBuilderWithoutItsArchiveExplainsAndOpensTheMainWindow)
     }
     ASSERT_NE(builder, nullptr);
     builder->activateWindow();
-    QTRY_VERIFY(scentry.mainWindow() != nullptr);
+    ASSERT_EVENTUALLY(scentry.mainWindow() != nullptr);
 
     EXPECT_EQ(prompts.texts().front(),
               u"Error Reading the database\rafter the application starts\rgoto the help menu\r"
               u"select Update Scentry\rupdate bookmarks without checking"_s);
-    QTRY_VERIFY(!visibleWindows().contains(u"builddata"_s));
+    EXPECT_EVENTUALLY(!visibleWindows().contains(u"builddata"_s));
     closeAll();
 }
 
@@ -136,7 +137,7 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     scentry.state().search.searchLoaded = u"1"_s;
 
     Q_EMIT first->restartRequested();
-    QTRY_VERIFY(first.isNull());
+    ASSERT_EVENTUALLY(first.isNull());
 
     ASSERT_NE(scentry.mainWindow(), nullptr);
     EXPECT_EQ(visibleWindows(), QStringList{u"frmMain"_s});

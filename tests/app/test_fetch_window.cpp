@@ -7,6 +7,7 @@
 #include "shell/StatusBarView.h"
 #include "support/MainWindowFixture.h"
 #include "support/SearchDirectory.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QFrame>
@@ -62,7 +63,7 @@ TEST_F(FetchWindowTest, theFetchButtonOpensTheSearch_andFindRunsIt)
 
 TEST_F(FetchWindowTest, ctrlFOpensTheSearch)
 {
-    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_F, Qt::ControlModifier));
     EXPECT_TRUE(shows(panes().Frame2));
     EXPECT_TRUE(shows(panes().lvListView));
     EXPECT_EQ(state.search.searchLoaded, u"1"_s);

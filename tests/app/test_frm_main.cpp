@@ -4,6 +4,7 @@
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
 #include "shell/MainMenus.h"
+#include "support/Eventually.h"
 #include "support/ServicesFixture.h"
 
 #include <QAction>
@@ -77,7 +78,7 @@ TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheC
     prompts.asked.clear();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTRY_COMPARE(state.startup.loadState, 2);
+    ASSERT_EVENTUALLY_EQ(state.startup.loadState, 2);
 
     EXPECT_THAT(prompts.texts(), ElementsAre(u"There is Data Corruption in the Database\r"
                                              u"please use the update under help"_s));
@@ -89,7 +90,8 @@ TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheC
     ASSERT_TRUE(QTest::qWaitForWindowActive(other));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::qWait(20);
+    // The activation's own handler is queued behind it.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(prompts.asked.size(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "personal/HotDogFile.h"
 #include "shell/MainMenus.h"
 #include "support/MainWindowFixture.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QDir>
@@ -88,7 +89,7 @@ TEST_F(WebLinksTest, openUrlOpensTheSiteSelectedInTheSiteTree)
 
     openCategory(1);
     click(panes().tvTreeview, panes().tvTreeview->node(u"S3"_s));
-    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_O, Qt::ControlModifier));
     EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
     EXPECT_TRUE(shows(panes().tvTreeview));
 }
@@ -97,7 +98,7 @@ TEST_F(WebLinksTest, openUrlOpensTheBookmarkSelectedInTheHotDogs)
 {
     const QString root = folder.file(u"bookmark"_s);
     QDir().mkpath(root + u"/Jobs"_s);
-    writehotspot(root, u"Jobs/Dice"_s,
+    writehotspot(FileSystem{}, root, u"Jobs/Dice"_s,
                  HotDogRecord{7, u"Dice"_s, u"http://www.dice.com/"_s, u"Technology jobs"_s});
     openCategory(HotDogsNode);
     KeyedTree* tree = panes().TreeView1;

@@ -1,5 +1,6 @@
 #include "core/FileByFileSwap.h"
 #include "core/FileHelpers.h"
+#include "core/FileSystem.h"
 #include "core/FolderReplacement.h"
 #include "support/TestFolder.h"
 
@@ -49,7 +50,8 @@ protected:
 
     test::TestFolder folder;
     const QStringList owned{u"a.dat"_s, u"b.dat"_s, u"c.dat"_s};
-    FolderReplacement replacement{folder.file(u"data"_s), owned};
+    const FileSystem disk;
+    FolderReplacement replacement{folder.file(u"data"_s), owned, disk};
 };
 
 TEST_F(FolderReplacementTest, commit_putsTheNewFilesInPlace_andCarriesTheUsersFiles)
@@ -74,7 +76,7 @@ TEST_F(FolderReplacementTest, prepare_clearsWhatAnUnfinishedBuildLeft_butNeverFo
     EXPECT_EQ(folder.read(u"elsewhere/keep.txt"_s), QByteArray("keep"));
 
     folder.write(u"data-new/a.dat"_s, "half written");
-    FolderReplacement next(folder.file(u"data"_s), owned);
+    FolderReplacement next(folder.file(u"data"_s), owned, disk);
     ASSERT_TRUE(next.prepare());
     EXPECT_TRUE(tree(u"data-new"_s).isEmpty());
     EXPECT_EQ(folder.read(u"data/a.dat"_s), QByteArray("old a"));

@@ -8,7 +8,7 @@
 #include "directory/RecordFile.h"
 #include "directory/StoredAddress.h"
 #include "support/FixedClock.h"
-#include "support/ReadOnlyFolder.h"
+#include "support/RefusingFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,11 @@ protected:
 
     BuildReport build(SourceRemoval removal = SourceRemoval::AfterBuild)
     {
-        DirectoryBuilder builder(paths, clock, log, observer);
+        return buildOn(files, removal);
+    }
+    BuildReport buildOn(const FileSystem& disk, SourceRemoval removal = SourceRemoval::AfterBuild)
+    {
+        DirectoryBuilder builder(paths, clock, log, observer, disk);
         return builder.Loadhtml(folder.path(), removal);
     }
 
@@ -115,6 +119,7 @@ protected:
     test::FixedClock clock;
     ErrorLog log{paths.errorLogFile(), clock};
     InterruptingObserver observer;
+    FileSystem files;
 };
 
 TEST_F(BuilderTest, entriesAreNumberedInDocumentOrderWithTheirKindsAndParents)
@@ -323,11 +328,12 @@ TEST_F(LinkedDataTest,
     ASSERT_TRUE(build().succeeded);
     const QByteArray before = dataFiles();
     writeSources();
-    const test::ReadOnlyFolder locked(elsewhere.path());
-    if (!locked.isLocked())
-        GTEST_SKIP() << "cannot make " << elsewhere.path().toStdString() << " read-only here";
+    // A read-only folder refuses every new folder in it.
+    const test::RefusingFileSystem refusing(test::RefusingFileSystem::Step::MakeFolder,
+                                            elsewhere.path());
 
-    const BuildReport report = build();
+    const BuildReport report = buildOn(refusing);
+    EXPECT_EQ(refusing.refusals(), 1);
     EXPECT_FALSE(report.succeeded);
     EXPECT_TRUE(report.previousKept);
     EXPECT_EQ(report.problem,
@@ -441,7 +447,7 @@ TEST_F(BuilderTest, theUpdateRemovesEachSourceAndItsUnpackingFolder)
         QFile::rename(folder.file(name), paths.unpackFolder() + u'/' + name);
     }
     folder.write(u"graphic/~/m1.dll"_s, "archive");
-    DirectoryBuilder builder(paths, clock, log, observer);
+    DirectoryBuilder builder(paths, clock, log, observer, files);
     ASSERT_TRUE(builder.Loadhtml(paths.unpackFolder(), SourceRemoval::AfterEachSource).succeeded);
     EXPECT_FALSE(QDir(paths.unpackFolder()).exists());
     EXPECT_EQ(readCategories(paths.dataFile(DataFileName::Categories))->size(), 8u);

@@ -1,4 +1,6 @@
+#include "directory/DetailFile.h"
 #include "directory/RecordCodec.h"
+#include "support/TestFolder.h"
 
 #include <QtEndian>
 
@@ -43,6 +45,97 @@ public:
 private:
     QByteArray m_bytes;
 };
+
+// Golden records: each kind as fixed bytes written out by hand from the file format's offsets
+// and widths, never from the encoder or the Bytes helper above, so that a mistake shared by those
+// two cannot hide. Integers are little-endian; text fields are blank-padded to their width.
+QByteArray blanks(int count)
+{
+    return QByteArray(count, ' ');
+}
+
+template <typename Record> void expectGolden(const Record& record, const QByteArray& golden)
+{
+    EXPECT_EQ(golden.size(), RecordLayout<Record>::Length);
+    EXPECT_EQ(RecordLayout<Record>::encode(record), golden);
+    EXPECT_EQ(RecordLayout<Record>::decode(golden), record);
+}
+
+TEST(GoldenRecords, categoryRecord)
+{
+    // 0 category number, 4 entry id, 8 name (100), 108 description (100): 208 bytes.
+    const QByteArray golden = QByteArray("\x03\x00\x00\x00"
+                                         "\x01\x01\x00\x00",
+                                         8) +
+                              "Hunt What" + blanks(91) + "Jobs by occupation" + blanks(82);
+    expectGolden(CategoryRecord{3, 257, u"Hunt What"_s, u"Jobs by occupation"_s}, golden);
+}
+
+TEST(GoldenRecords, entryRecord)
+{
+    // 0 entry id, 4 kind (16-bit), 6 key (10), 16 parent key (10), 26 name (100): 126 bytes.
+    const QByteArray golden = QByteArray("\x0C\x00\x00\x00"
+                                         "\x07\x00",
+                                         6) +
+                              "S12" + blanks(7) + "F3" + blanks(8) + "Caf\xE9 \x80 Jobs" +
+                              blanks(89);
+    expectGolden(EntryRecord{12, EntryKind::Url, u"S12"_s, u"F3"_s, u"Café € Jobs"_s}, golden);
+}
+
+TEST(GoldenRecords, indexRecord)
+{
+    // 0 position (1234567 = 0x0012D687), 4 reserved: 8 bytes.
+    const QByteArray golden("\x87\xD6\x12\x00"
+                            "\x00\x00\x00\x00",
+                            8);
+    expectGolden(IndexRecord{1234567, 0}, golden);
+}
+
+TEST(GoldenRecords, searchRecord)
+{
+    // 0 search number, 4 position (4410 = 0x113A), 8 name (100): 108 bytes.
+    const QByteArray golden = QByteArray("\x09\x00\x00\x00"
+                                         "\x3A\x11\x00\x00",
+                                         8) +
+                              "Monster Board" + blanks(87);
+    expectGolden(SearchRecord{9, 4410, u"Monster Board"_s}, golden);
+}
+
+TEST(GoldenRecords, employerRecord)
+{
+    // 0 sequence, 4 entry id (9001 = 0x2329), 8 name (100): 108 bytes.
+    const QByteArray golden = QByteArray("\x02\x00\x00\x00"
+                                         "\x29\x23\x00\x00",
+                                         8) +
+                              "Banks" + blanks(95);
+    expectGolden(EmployerRecord{2, 9001, u"Banks"_s}, golden);
+}
+
+TEST(GoldenRecords, detailRecord)
+{
+    // 0 entry id, 4 reserved (16-bit), 6 name length, name, description length, description,
+    // address length, stored address: 12 + 5 + 3 + 15 = 35 bytes.
+    const QByteArray golden("\x0E\x00\x00\x00"
+                            "\x00\x00"
+                            "\x05\x00"
+                            "Dice "
+                            "\x03\x00"
+                            "N/A"
+                            "\x0F\x00"
+                            "http://dicf.com",
+                            35);
+    const DetailRecord record{14, 0, u"Dice "_s, u"N/A"_s, u"http://dicf.com"_s};
+    EXPECT_EQ(encodeDetailRecord(record), golden);
+
+    // Read back from a file whose first record it is, at position 1.
+    const test::TestFolder folder;
+    folder.write(u"jobsite.dat"_s, golden);
+    DetailFileReader reader(folder.file(u"jobsite.dat"_s));
+    ASSERT_TRUE(reader.isOpen());
+    const std::optional<DetailRecord> read = reader.readAt(1);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, record);
+}
 
 TEST(Records, categoryRecord_matchesTheFileLayout)
 {

@@ -5,9 +5,13 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSignalSpy>
+#include <QSslSocket>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -201,6 +205,7 @@ TEST_F(SmtpDeliveryTest, untrustedCertificate_stopsWithoutFallingBackToPlain)
     ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
     SmtpSession session(SmtpWindow::SendEmail, clock);
     const Shown shown(session);
+    QSignalSpy socketStates(session.findChild<QSslSocket*>(), &QAbstractSocket::stateChanged);
 
     ASSERT_TRUE(
         session.send(mailing(u"localhost"_s),
@@ -210,7 +215,14 @@ TEST_F(SmtpDeliveryTest, untrustedCertificate_stopsWithoutFallingBackToPlain)
     ASSERT_FALSE(shown.texts.isEmpty());
     EXPECT_THAT(shown.texts.constLast().toStdString(),
                 HasSubstr("Error sending mail... the mail server's certificate was not trusted"));
-    QTest::qWait(200);
+    // One connection, ended: no second one went out in plain text.
+    const auto connections =
+        std::count_if(socketStates.cbegin(), socketStates.cend(), [](const QList<QVariant>& s) {
+            return s.at(0).value<QAbstractSocket::SocketState>() ==
+                   QAbstractSocket::ConnectingState;
+        });
+    EXPECT_EQ(connections, 1);
+    EXPECT_TRUE(session.isClosed());
     EXPECT_THAT(server.deliveries(), IsEmpty());
 }
 

@@ -1,8 +1,11 @@
 #include "mail/SmtpSession.h"
+#include "support/Eventually.h"
 #include "support/FixedClock.h"
 
 #include <QHostAddress>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -123,6 +126,14 @@ protected:
         ASSERT_TRUE(server.sayAndAwait("250 ok\r\n", "MAIL FROM:<pat@127.0.0.1>\r\n"));
         ASSERT_TRUE(server.sayAndAwait("250 ok\r\n", "RCPT TO:<sam@example.org>\r\n"));
     }
+    // Says the chunk and waits until the session has read it, so that the next one arrives
+    // apart: the session takes each arrival of data as one reply.
+    testing::AssertionResult sayAndAwaitReading(const QByteArray& chunk, const SmtpSession& session)
+    {
+        QSignalSpy arrivals(session.findChild<QSslSocket*>(), &QIODevice::readyRead);
+        server.say(chunk);
+        return test::eventually([&] { return !arrivals.isEmpty(); });
+    }
     static bool closedSoon(const SmtpSession& session)
     {
         return QTest::qWaitFor([&] { return session.isClosed(); });
@@ -155,10 +166,8 @@ TEST_F(SmtpSessionTest, replyWithoutBlankAndTransientErrors_changeNothing)
     ASSERT_TRUE(send(sendEmail));
     ASSERT_TRUE(server.waitForClient());
     ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
-    server.say("250\r\n");
-    QTest::qWait(150);
-    server.say("421 4.7.0 Try again later\r\n");
-    QTest::qWait(150);
+    ASSERT_TRUE(sayAndAwaitReading("250\r\n", sendEmail));
+    ASSERT_TRUE(sayAndAwaitReading("421 4.7.0 Try again later\r\n", sendEmail));
     EXPECT_EQ(server.received, "HELO 127.0.0.1\r\n");
     EXPECT_EQ(sendEmail.smtpStep(), 6);
     ASSERT_TRUE(server.sayAndAwait("250 hi\r\n", "RSET\r\n"));
@@ -295,6 +304,8 @@ TEST_F(SmtpSessionTest, injectionAttempts_neverReachTheServer)
         {&SmtpMailing::mailName, u"pat\nx"_s},
         {&SmtpMailing::server, u"127.0.0.1\r\nQUIT"_s},
     };
+    // Any attempt to connect would change the socket's state at once.
+    QSignalSpy connecting(sendEmail.findChild<QSslSocket*>(), &QAbstractSocket::stateChanged);
     for (const auto& [field, value] : attempts) {
         SmtpMailing hostile = mailing();
         hostile.*field = value;
@@ -303,7 +314,7 @@ TEST_F(SmtpSessionTest, injectionAttempts_neverReachTheServer)
         EXPECT_TRUE(sendEmail.isClosed());
         EXPECT_THAT(sendEmailWindow.lastText().toStdString(), testing::HasSubstr("line break"));
     }
-    QTest::qWait(200);
+    EXPECT_TRUE(connecting.isEmpty());
     EXPECT_EQ(server.connections, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "core/FileHelpers.h"
+#include "core/FileSystem.h"
 #include "directory/DirectoryTextFiles.h"
 #include "online/BookmarkUpdate.h"
 #include "online/DirectoryInstall.h"
@@ -46,9 +47,10 @@ protected:
     DirectoryInstallReport fetchAndInstall()
     {
         BuildObserver quiet;
+        const FileSystem disk;
         if (!update().connectftp())
             return {UnzipResult::NotFound, {}};
-        return DirectoryInstall(paths(), clock, log, quiet).installUpdateArchive();
+        return DirectoryInstall(paths(), clock, log, quiet, disk).installUpdateArchive();
     }
 
     std::unique_ptr<FtpTestServer> ftp;

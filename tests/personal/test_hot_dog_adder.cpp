@@ -1,7 +1,8 @@
 #include "core/Failure.h"
+#include "core/FileSystem.h"
 #include "personal/HotDogAdder.h"
 #include "support/FolderSnapshot.h"
-#include "support/ReadOnlyFolder.h"
+#include "support/RefusingFileSystem.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFolder.h"
 
@@ -26,11 +27,11 @@ protected:
     HotDogAdderTest()
     {
         QDir().mkpath(root() + u"/Jobs"_s);
-        writehotspot(root(), u"Jobs/Dice"_s, StoredDice);
+        writehotspot(FileSystem{}, root(), u"Jobs/Dice"_s, StoredDice);
     }
 
     QString root() const { return folder.file(u"bookmark"_s); }
-    HotDogAdder adder() { return HotDogAdder(HotDogStore(root()), prompts); }
+    HotDogAdder adder() { return HotDogAdder(HotDogStore(root(), files), prompts); }
     HotDogRecord stored(const QString& relative) const
     {
         return readHotDog(root() + u'/' + relative);
@@ -39,6 +40,7 @@ protected:
 
     test::TestFolder folder;
     test::ScriptedPrompts prompts;
+    FileSystem files;
 };
 
 TEST_F(HotDogAdderTest, aFolderOfTheMenu_getsTheBookmark_andIsMadeWhenItWentMissing)
@@ -86,7 +88,7 @@ TEST_F(HotDogAdderTest, theSameNameOverwritesOnlyOnYes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
-        writehotspot(root(), u"Jobs/Dice"_s, StoredDice);
+        writehotspot(FileSystem{}, root(), u"Jobs/Dice"_s, StoredDice);
         prompts.asked.clear();
         prompts.inputAnswers = {c.answer};
         prompts.questionAnswers = {c.overWrite};
@@ -100,7 +102,8 @@ TEST_F(HotDogAdderTest, theSameNameOverwritesOnlyOnYes)
 
 TEST_F(HotDogAdderTest, aChangedNameIsTheNewBookmarksName_andIsTestedAgain)
 {
-    writehotspot(root(), u"Jobs/Dice 2"_s, {7, u"Dice 2"_s, u"http://two.dice/"_s, {}});
+    writehotspot(FileSystem{}, root(), u"Jobs/Dice 2"_s,
+                 {7, u"Dice 2"_s, u"http://two.dice/"_s, {}});
     prompts.inputAnswers = {u"Dice 2"_s, u" Dice: new "_s};
 
     const Addition addition = adder().addToFolder(Dice, u"Jobs"_s);
@@ -156,11 +159,31 @@ TEST_F(HotDogAdderTest, aNameThatCleansToNothingIsRefused)
 
 TEST_F(HotDogAdderTest, aFolderThatCannotBeWrittenFails)
 {
-    const test::ReadOnlyFolder locked(root() + u"/Jobs"_s);
-    if (!locked.isLocked())
-        GTEST_SKIP() << "this user can write into read-only folders";
+    using Step = test::RefusingFileSystem::Step;
     const HotDogRecord monster{13, u"Monster"_s, u"http://www.monster.com/"_s, {}};
-    EXPECT_THROW(adder().addToFolder(monster, u"Jobs"_s), Failure);
+    const QMap<QString, QByteArray> before = disk();
+    for (const Step step : {Step::Write, Step::Flush, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const test::RefusingFileSystem refusing(step, root() + u"/Jobs"_s);
+        const HotDogAdder refused(HotDogStore(root(), refusing), prompts);
+        EXPECT_THROW(refused.addToFolder(monster, u"Jobs"_s), Failure);
+        EXPECT_EQ(refusing.refusals(), 1);
+        // Neither the bookmark nor its temporary file is left, and Dice is as it was.
+        EXPECT_EQ(disk(), before);
+    }
+}
+
+TEST_F(HotDogAdderTest, aFolderThatCannotBeMadeFails)
+{
+    const test::RefusingFileSystem refusing(test::RefusingFileSystem::Step::MakeFolder,
+                                            root() + u"/Gone"_s);
+    const HotDogRecord monster{13, u"Monster"_s, u"http://www.monster.com/"_s, {}};
+    const QMap<QString, QByteArray> before = disk();
+    EXPECT_THROW(
+        HotDogAdder(HotDogStore(root(), refusing), prompts).addToFolder(monster, u"Gone"_s),
+        Failure);
+    EXPECT_EQ(refusing.refusals(), 1);
+    EXPECT_EQ(disk(), before);
 }
 
 } // namespace

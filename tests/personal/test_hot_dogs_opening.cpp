@@ -1,4 +1,5 @@
 #include "core/AppState.h"
+#include "core/FileSystem.h"
 #include "personal/HistoryWriter.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogOpener.h"
@@ -34,7 +35,7 @@ protected:
     // what the cleaning took away.
     QString bookmark(const QString& url, const QString& comment = u"Tech jobs"_s) const
     {
-        writehotspot(folder.file(u"bookmark/Jobs"_s), u"Dice com"_s,
+        writehotspot(FileSystem{}, folder.file(u"bookmark/Jobs"_s), u"Dice com"_s,
                      {7, u"Dice.com"_s, url, comment});
         return folder.file(u"bookmark/Jobs/Dice com.07"_s);
     }

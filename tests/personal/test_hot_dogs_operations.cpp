@@ -1,8 +1,9 @@
 #include "core/Failure.h"
+#include "core/FileSystem.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogOperations.h"
 #include "support/FolderSnapshot.h"
-#include "support/ReadOnlyFolder.h"
+#include "support/RefusingFileSystem.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
@@ -31,11 +32,11 @@ protected:
     }
 
     QString root() const { return folder.file(u"bookmark"_s); }
-    HotDogOperations operations() const { return HotDogOperations(HotDogStore(root())); }
+    HotDogOperations operations() const { return HotDogOperations(HotDogStore(root(), files)); }
     void bookmark(const QString& in, const QString& name, qint16 image, const QString& url) const
     {
         QDir().mkpath(root() + u'/' + in);
-        writehotspot(root(), in + u'/' + name, {image, name, url, u"comment"_s});
+        writehotspot(FileSystem{}, root(), in + u'/' + name, {image, name, url, u"comment"_s});
     }
     QStringList listing(const QString& relative = {}) const
     {
@@ -56,6 +57,7 @@ protected:
     }
 
     test::TestFolder folder;
+    FileSystem files;
 };
 
 TEST_F(HotDogOperationsTest, createFolder_makesItUnderTheTypedName_andLeavesAnExistingOneAlone)
@@ -188,16 +190,18 @@ TEST_F(HotDogOperationsTest, clearAll_removesTheRootWithEverything)
 {
     operations().clearAll();
     EXPECT_FALSE(QFileInfo::exists(root()));
-    EXPECT_TRUE(HotDogStore(root()).load().empty());
+    EXPECT_TRUE(HotDogStore(root(), files).load().empty());
     EXPECT_THAT(listing(), IsEmpty());
 }
 
 TEST_F(HotDogOperationsTest, clearAll_thatCannotRemoveAReadOnlyFolder_failsAndKeepsIt)
 {
-    const test::ReadOnlyFolder locked(root() + u"/Jobs"_s);
-    if (!locked.isLocked())
-        GTEST_SKIP() << "the file system lets this user write into read-only folders";
-    EXPECT_EQ(failureOf([this] { operations().clearAll(); }), 75);
+    // A read-only folder refuses the removal of what it holds.
+    const test::RefusingFileSystem refusing(test::RefusingFileSystem::Step::RemoveFile,
+                                            root() + u"/Jobs"_s);
+    const HotDogOperations refused(HotDogStore(root(), refusing));
+    EXPECT_EQ(failureOf([&refused] { refused.clearAll(); }), 75);
+    EXPECT_GE(refusing.refusals(), 1);
     EXPECT_TRUE(QFile::exists(root() + u"/Jobs/Dice.07"_s));
 }
 

@@ -1,3 +1,4 @@
+#include "core/FileSystem.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogNames.h"
 #include "personal/HotDogOutline.h"
@@ -83,7 +84,7 @@ TEST(HotDogFile, anEmptyDescriptionGivesA458ByteFile_andReadingStopsAfterTheLeng
 {
     const test::TestFolder folder;
     const HotDogRecord record{7, u"Jobs"_s, u"http://jobs.example/"_s, {}};
-    ASSERT_TRUE(writehotspot(folder.path(), u"Jobs"_s, record));
+    ASSERT_TRUE(writehotspot(FileSystem{}, folder.path(), u"Jobs"_s, record));
     EXPECT_EQ(folder.read(u"Jobs.07"_s).size(), 458);
     EXPECT_EQ(readHotDog(folder.file(u"Jobs.07"_s)), record);
 }
@@ -93,9 +94,9 @@ TEST(HotDogFile, aRewriteWithAShorterDescriptionLeavesAFileAsLongAsItsContent)
     const test::TestFolder folder;
     QDir().mkpath(folder.file(u"Jobs"_s));
     HotDogRecord record{13, u"Dice"_s, u"http://www.dice.com/"_s, u"A long first comment"_s};
-    ASSERT_TRUE(writehotspot(folder.path(), u"Jobs/Dice"_s, record));
+    ASSERT_TRUE(writehotspot(FileSystem{}, folder.path(), u"Jobs/Dice"_s, record));
     record.descript = u"Short"_s;
-    ASSERT_TRUE(writehotspot(folder.path(), u"Jobs/Dice"_s, record));
+    ASSERT_TRUE(writehotspot(FileSystem{}, folder.path(), u"Jobs/Dice"_s, record));
 
     EXPECT_EQ(folder.read(u"Jobs/Dice.13"_s), encodeHotDogRecord(record));
     EXPECT_EQ(folder.read(u"Jobs/Dice.13"_s).size(), 458 + 5);
@@ -125,10 +126,11 @@ class HotDogStoreTest : public testing::Test
 {
 protected:
     QString root() const { return folder.file(u"bookmark"_s); }
-    HotDogStore store() const { return HotDogStore(root()); }
+    HotDogStore store() const { return HotDogStore(root(), disk); }
     void touch(const QString& relative) const { folder.write(u"bookmark/"_s + relative, "x"); }
 
     test::TestFolder folder;
+    FileSystem disk;
 };
 
 TEST_F(HotDogStoreTest, aMissingRootIsMadeAndHoldsNoFolder)

@@ -1,3 +1,4 @@
+#include "core/FileSystem.h"
 #include "personal/HotDogExport.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogImport.h"
@@ -120,7 +121,7 @@ protected:
     QString bookmark(const QString& relative) const { return store() + u'/' + relative; }
     HotDogImportResult import(const QString& exportPath) const
     {
-        return HotDogImport(store()).run(exportPath);
+        return HotDogImport(HotDogStore(store(), disk)).run(exportPath);
     }
     HotDogImportResult importText(const QByteArray& html) const
     {
@@ -128,6 +129,7 @@ protected:
     }
 
     test::TestFolder folder;
+    FileSystem disk;
 };
 
 TEST_F(HotDogTransfer, import_makesOneFolderPerPath_withEachBookmarkWrittenWhole)
@@ -211,7 +213,8 @@ TEST_F(HotDogTransfer, addressesOutsideWindows1252_areKeptEncoded)
 TEST_F(HotDogTransfer, namesAlreadyInTheFolder_getTheNextNumber)
 {
     ASSERT_TRUE(QDir().mkpath(bookmark(u"Imported"_s)));
-    ASSERT_TRUE(writehotspot(bookmark(u"Imported"_s), u"Jobs"_s, {13, u"Jobs"_s, u"u"_s, {}}));
+    ASSERT_TRUE(writehotspot(FileSystem{}, bookmark(u"Imported"_s), u"Jobs"_s,
+                             {13, u"Jobs"_s, u"u"_s, {}}));
     const QByteArray html = "<DL><p>\n"
                             "<DT><A HREF=\"http://a.example/\">Jobs</A>\n"
                             "<DT><A HREF=\"http://b.example/\">Jobs?</A>\n"
@@ -343,8 +346,9 @@ TEST_F(HotDogTransfer, aFolderThatCannotBeMade_stopsTheImport_andWhatWasWrittenS
 TEST_F(HotDogTransfer, progress_countsEachBookmarkUpToTheTotal)
 {
     std::vector<std::pair<int, int>> calls;
-    HotDogImport(store()).run(fixture(u"firefox_nested.htm"_s),
-                              [&calls](int done, int total) { calls.emplace_back(done, total); });
+    HotDogImport(HotDogStore(store(), disk))
+        .run(fixture(u"firefox_nested.htm"_s),
+             [&calls](int done, int total) { calls.emplace_back(done, total); });
 
     ASSERT_EQ(calls.size(), 25u);
     EXPECT_EQ(calls.front(), std::make_pair(0, 0));
@@ -364,10 +368,12 @@ TEST_F(HotDogTransfer, export_writesEveryFolderAlphabetically_withStoredNamesAnd
     QDir().mkpath(bookmark(u"Agencies"_s));
     QDir().mkpath(bookmark(u"Empty"_s));
     writehotspot(
-        bookmark(u"jobs"_s), u"Nurse"_s,
+        FileSystem{}, bookmark(u"jobs"_s), u"Nurse"_s,
         {13, u"Nurse: <RN> & more"_s, u"http://n.example/?a=1&b=2"_s, u"Line 1\r\nLine 2"_s});
-    writehotspot(bookmark(u"jobs"_s), u"Board"_s, {7, u"Board"_s, u"http://b.example/"_s, {}});
-    writehotspot(bookmark(u"Agencies"_s), u"Temp"_s, {2, u"Temp"_s, u"http://t.example/"_s, {}});
+    writehotspot(FileSystem{}, bookmark(u"jobs"_s), u"Board"_s,
+                 {7, u"Board"_s, u"http://b.example/"_s, {}});
+    writehotspot(FileSystem{}, bookmark(u"Agencies"_s), u"Temp"_s,
+                 {2, u"Temp"_s, u"http://t.example/"_s, {}});
     folder.write(u"bookmark/Agencies/Short.05"_s, "damaged");
     folder.write(u"bookmark/Agencies/readme.txt"_s, "not a bookmark");
     folder.write(u"bookmark/.hidden/Gone.07"_s, encodeHotDogRecord({7, u"G"_s, u"g"_s, {}}));
@@ -403,7 +409,8 @@ TEST_F(HotDogTransfer, export_writesEveryFolderAlphabetically_withStoredNamesAnd
 TEST_F(HotDogTransfer, export_replacesTheFileWhole_orLeavesItWhenItCannotWrite)
 {
     QDir().mkpath(bookmark(u"Jobs"_s));
-    writehotspot(bookmark(u"Jobs"_s), u"Board"_s, {7, u"Board"_s, u"http://b.example/"_s, {}});
+    writehotspot(FileSystem{}, bookmark(u"Jobs"_s), u"Board"_s,
+                 {7, u"Board"_s, u"http://b.example/"_s, {}});
     const QString target = folder.write(u"out/hotdogs.html"_s, QByteArray(100'000, 'x'));
 
     ASSERT_TRUE(HotDogExport(store()).run(target).succeeded());
@@ -452,7 +459,7 @@ TEST_P(BrowserExportRoundTrip, importThenExport_keepsEveryCarriedBookmark)
 
     // The export brings back the same store, file for file and byte for byte.
     const QString again = folder.file(u"again"_s);
-    const HotDogImportResult reimported = HotDogImport(again).run(exported);
+    const HotDogImportResult reimported = HotDogImport(HotDogStore(again, disk)).run(exported);
     EXPECT_EQ(reimported.leftOut, 0);
     EXPECT_EQ(filesBelow(again), filesBelow(store()));
 }

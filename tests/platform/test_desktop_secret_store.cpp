@@ -9,23 +9,24 @@ using namespace Qt::StringLiterals;
 namespace scentry {
 namespace {
 
-// Runs against the desktop's real store, under a service of its own that it empties again.
+// Runs against a real Secret Service: ctest starts the test inside a private D-Bus session with
+// gnome-keyring unlocked in it (tests/support/with_secret_service.sh). Each test keeps its secret
+// under a service of its own and removes it again.
 class DesktopSecretStoreTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (!store.isRunning())
-            GTEST_SKIP() << "no secret store runs on this desktop";
+        ASSERT_TRUE(desktop.isRunning())
+            << "no Secret Service on the session bus: run this test through ctest, whose wrapper "
+               "tests/support/with_secret_service.sh starts one";
     }
-    void TearDown() override
-    {
-        if (store.isRunning())
-            store.remove(key);
-    }
+    void TearDown() override { store.remove(key); }
 
-    DesktopSecretStore store{u"Scentry test "_s +
-                             QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    DesktopSecretStore desktop{u"Scentry test "_s +
+                               QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    // Used as the program uses it: through the interface.
+    SecretStore& store = desktop;
     QString key = u"smtppassword"_s;
 };
 
@@ -40,6 +41,15 @@ TEST_F(DesktopSecretStoreTest, writtenSecret_readsBack_andRemovedOneReadsEmpty)
 
     ASSERT_TRUE(store.remove(key));
     EXPECT_EQ(store.read(key), QString());
+}
+
+TEST_F(DesktopSecretStoreTest, secretsOfOneServiceAreNotReadByAnother)
+{
+    ASSERT_TRUE(store.write(key, u"mine"_s));
+    DesktopSecretStore other{u"Scentry test "_s +
+                             QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    EXPECT_EQ(other.read(key), QString());
+    EXPECT_EQ(store.read(key), u"mine"_s);
 }
 
 } // namespace

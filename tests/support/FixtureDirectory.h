@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/SourceDisguise.h"
 #include "platform/Cp1252.h"
@@ -28,7 +29,8 @@ inline void buildDirectory(const TestFolder& folder, const FixedClock& clock,
     }
     BuildObserver quiet;
     const ErrorLog log(folder.file(u"build-log.txt"_s), clock);
-    DirectoryBuilder(AppPaths(folder.path()), clock, log, quiet)
+    const FileSystem disk;
+    DirectoryBuilder(AppPaths(folder.path()), clock, log, quiet, disk)
         .Loadhtml(folder.path(), SourceRemoval::AfterBuild);
 }
 

@@ -26,6 +26,13 @@ qsizetype HttpTestServer::hits(const QByteArray& path) const
                          [&](const Request& r) { return r.path == path; });
 }
 
+qsizetype HttpTestServer::clientsWaiting() const
+{
+    return std::count_if(m_held.cbegin(), m_held.cend(), [](const auto& held) {
+        return held.first && held.first->state() == QAbstractSocket::ConnectedState;
+    });
+}
+
 void HttpTestServer::releaseHeld()
 {
     for (const auto& [socket, route] : std::exchange(m_held, {})) {

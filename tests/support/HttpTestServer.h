@@ -40,6 +40,9 @@ public:
     qsizetype hits(const QByteArray& path) const;
     // Sends the answers held back so far.
     void releaseHeld();
+    // How many of the answers held back still have a client waiting for them: a client that
+    // gave up its request has closed the connection.
+    qsizetype clientsWaiting() const;
 
     QList<Request> requests;
 

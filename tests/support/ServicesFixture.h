@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "core/Services.h"
 #include "core/SettingsStore.h"
 #include "support/FixedClock.h"
@@ -34,7 +35,8 @@ protected:
     ScriptedPrompts prompts;
     MemorySecretStore secretStore;
     ListedWindows windows;
-    Services services{state, settings, log, shell, prompts, clock, secretStore, windows};
+    FileSystem files;
+    Services services{state, settings, log, shell, prompts, clock, secretStore, windows, files};
 };
 
 } // namespace scentry::test

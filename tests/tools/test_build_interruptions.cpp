@@ -1,5 +1,6 @@
 #include "core/AppPaths.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/SourceFixture.h"
 #include "support/FixedClock.h"
@@ -123,9 +124,10 @@ protected:
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(u"strace"_s).isEmpty())
             << "strace is not installed; scripts/install-deps.sh installs it";
-        if (!s_straceWorks)
-            GTEST_SKIP() << "strace cannot trace here (" << s_straceProblem.toStdString()
-                         << "), so the build cannot be stopped at its steps";
+        // The test run provides a tracer: strace is installed and the tests run as an
+        // administrator, or as a user who may trace their own processes.
+        ASSERT_TRUE(s_straceWorks) << "strace cannot trace here (" << s_straceProblem.toStdString()
+                                   << "), so the build cannot be stopped at its steps";
         m_old = builtDirectory(u"Old"_s);
         m_new = builtDirectory(u"New"_s);
         ASSERT_EQ(m_old.size(), 8);
@@ -221,7 +223,8 @@ TEST_P(BuildInterruptions, aKillAtAnyStepLeavesTheOldOrTheNewDirectoryWhole)
 
             // What the next start does first.
             const test::FixedClock clock;
-            completeInterruptedBuild(paths, ErrorLog(paths.errorLogFile(), clock));
+            const FileSystem disk;
+            completeInterruptedBuild(paths, ErrorLog(paths.errorLogFile(), clock), disk);
             EXPECT_TRUE(holdsAWholeDirectory(paths.dataFolder(), found))
                 << where << " and a new start: " << found.toStdString();
         }

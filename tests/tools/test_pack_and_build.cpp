@@ -1,6 +1,7 @@
 #include "CnvWriter.h"
 #include "SyntheticDirectory.h"
 #include "core/ErrorLog.h"
+#include "core/FileSystem.h"
 #include "directory/DetailFile.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryReaders.h"
@@ -72,7 +73,8 @@ protected:
             messages += writer.messages();
         }
         BuildObserver quiet;
-        return DirectoryBuilder(paths, clock, log, quiet)
+        const FileSystem disk;
+        return DirectoryBuilder(paths, clock, log, quiet, disk)
             .Loadhtml(folder.path(), SourceRemoval::AfterBuild);
     }
 

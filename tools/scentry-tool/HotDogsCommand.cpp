@@ -2,6 +2,7 @@
 
 #include "ToolStatus.h"
 #include "core/AppPaths.h"
+#include "core/FileSystem.h"
 #include "personal/HotDogExport.h"
 #include "personal/HotDogImport.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 int importInto(const QString& store, const QString& file, QTextStream& out, QTextStream& err)
 {
-    const HotDogImportResult result = HotDogImport(store).run(file);
+    const FileSystem disk;
+    const HotDogImportResult result = HotDogImport(HotDogStore(store, disk)).run(file);
     for (const QString& note : result.notes)
         err << note << "\n";
     if (result.imported > 0 || result.succeeded())

@@ -8,6 +8,7 @@
 #include "UpgradeSigningCommand.h"
 #include "core/ErrorLog.h"
 #include "core/FileHelpers.h"
+#include "core/FileSystem.h"
 #include "core/StartupDecision.h"
 #include "core/TextHelpers.h"
 #include "directory/DirectoryBuilder.h"
@@ -186,7 +187,8 @@ int build(const QStringList& arguments, const Streams& io)
     const SystemClock clock;
     const ErrorLog log(paths.errorLogFile(), clock);
     ConsoleProgress progress(io.out);
-    DirectoryInstall installer(paths, clock, log, progress);
+    const FileSystem disk;
+    DirectoryInstall installer(paths, clock, log, progress, disk);
     const bool firstRun = chooseStartWindow(paths) == StartWindow::Builder;
     const DirectoryInstallReport report =
         firstRun ? installer.installFirstRunArchive() : installer.buildFromSources();

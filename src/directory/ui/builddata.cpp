@@ -130,7 +130,7 @@ void builddata::install()
     {
         const WaitCursor hourglass;
         DirectoryInstall installer(m_services.state.paths(), m_services.clock, m_services.log,
-                                   *this);
+                                   *this, m_services.files);
         report = installer.installFirstRunArchive();
     }
     if (!report.unpacked()) {

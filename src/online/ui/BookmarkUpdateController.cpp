@@ -204,7 +204,7 @@ void BookmarkUpdateController::runUpdate(Caller caller)
             updateFailed = u"1"_s;
         } else {
             DirectoryInstall install(m_services.state.paths(), m_services.clock, m_services.log,
-                                     *m_progress.downloadWindow);
+                                     *m_progress.downloadWindow, m_services.files);
             report = install.installUpdateArchive();
         }
     }

@@ -141,8 +141,9 @@ void AddingController::addListSelection(const MenuEntryList& list, int index)
 Addition AddingController::add(const HotDogRecord& record, const MenuEntryList& list, int index,
                                const QString& defaultText) const
 {
-    const HotDogAdder adder(HotDogStore(m_services.state.paths().bookmarkFolder()),
-                            m_services.prompts);
+    const HotDogAdder adder(
+        HotDogStore(m_services.state.paths().bookmarkFolder(), m_services.files),
+        m_services.prompts);
     if (index == CreateNewFolderEntry)
         return adder.addToNewFolder(record, defaultText);
     return adder.addToFolder(record, list.caption(index));

@@ -45,7 +45,7 @@ void BookmarkTransferController::importBookmarks()
         m_services.prompts.chooseFileToOpen(ImportTitle.toString(), FileFilter.toString());
     if (file.isEmpty())
         return;
-    const QString store = m_services.state.paths().bookmarkFolder();
+    const HotDogStore store(m_services.state.paths().bookmarkFolder(), m_services.files);
     const auto result = std::make_shared<HotDogImportResult>();
     run(
         u"Importing bookmarks from %1..."_s.arg(QFileInfo(file).fileName()),

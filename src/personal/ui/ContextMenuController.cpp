@@ -150,7 +150,7 @@ void ContextMenuController::openHotDogsMenu()
 
 QStringList ContextMenuController::folders() const
 {
-    return HotDogStore(m_services.state.paths().bookmarkFolder()).folderNames();
+    return HotDogStore(m_services.state.paths().bookmarkFolder(), m_services.files).folderNames();
 }
 
 void ContextMenuController::fillFolderList(MenuEntryList& list) const

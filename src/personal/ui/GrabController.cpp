@@ -114,7 +114,7 @@ void GrabController::showgrabmenu()
         literalCaption(u"Add "_s + grab.grabbedTitle + u" to Hot Dogs"_s));
     m_menus.item1->setEntries(
         QStringList{u"Create New Folder"_s, QString()} +
-            HotDogStore(m_services.state.paths().bookmarkFolder()).folderNames(),
+            HotDogStore(m_services.state.paths().bookmarkFolder(), m_services.files).folderNames(),
         1);
     grab.grabMenuFlag = u"1"_s;
     m_menus.mymenu->exec(QCursor::pos());
@@ -127,8 +127,9 @@ void GrabController::addgrabbedhot(qint16 index, int menu)
     const HotDogRecord page{GrabbedIcon, grab.grabbedTitle, grab.grabbedUrl, {}};
     const MenuEntryList& list = menu == AddButtonMenu ? *m_menus.ditem : *m_menus.item1;
     try {
-        const HotDogAdder adder(HotDogStore(m_services.state.paths().bookmarkFolder()),
-                                m_services.prompts);
+        const HotDogAdder adder(
+            HotDogStore(m_services.state.paths().bookmarkFolder(), m_services.files),
+            m_services.prompts);
         if (index == 0)
             report(adder.addToNewFolder(page, {}), false);
         else

@@ -105,7 +105,7 @@ KeyedTree* HotDogsController::tree() const
 
 HotDogStore HotDogsController::store() const
 {
-    return HotDogStore(m_services.state.paths().bookmarkFolder());
+    return {m_services.state.paths().bookmarkFolder(), m_services.files};
 }
 
 HotDogOperations HotDogsController::operations() const
@@ -248,7 +248,8 @@ void HotDogsController::saveDescription()
     const QString name = trimBlanks(node->text(0));
     const HotDogRecord record{HotDogsTree::imageOf(node), name, address,
                               m_panes.Text2->toPlainText()};
-    writehotspot(store().root(), trimBlanks(HotDogsTree::folderOf(node)) + u'/' + name, record);
+    writehotspot(m_services.files, store().root(),
+                 trimBlanks(HotDogsTree::folderOf(node)) + u'/' + name, record);
     m_shownPath = path;
     m_shownAddress = address;
     m_description.toggle();

@@ -1,4 +1,5 @@
 #include "dialogs/ui/About.h"
+#include "support/Eventually.h"
 #include "support/ServicesFixture.h"
 
 #include <QLabel>
@@ -65,7 +66,7 @@ TEST_F(AboutBoxTest, moreInfoOpensTheLocalPageAndClosesTheBox)
         const QStringList expectedOpened =
             c.pagePresent ? QStringList{folder.file(u"docs/moreinfo.html"_s)} : QStringList{};
         EXPECT_EQ(shell.opened, expectedOpened) << c.label;
-        QTRY_VERIFY(box.isNull());
+        EXPECT_EVENTUALLY(box.isNull()) << c.label;
     }
 }
 
@@ -73,7 +74,7 @@ TEST_F(AboutBoxTest, okClosesTheBox)
 {
     open();
     box->Command1[0]->click();
-    QTRY_VERIFY(box.isNull());
+    EXPECT_EVENTUALLY(box.isNull());
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "dialogs/ui/OptionsServerPage.h"
 #include "dialogs/ui/frmOptions.h"
 #include "platform/ui/Twips.h"
+#include "support/Eventually.h"
 #include "support/MemorySecretStore.h"
 #include "support/ServicesFixture.h"
+#include "support/UserKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,11 +196,11 @@ TEST_F(OptionsDialogTest, enter_walksFromSubjectChoiceToMessageBox)
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
 
     email().Check3->setFocus();
-    QTest::keyClick(email().Check3, Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(email().Check3, Qt::Key_Return));
     EXPECT_TRUE(email().Check4->hasFocus());
-    QTest::keyClick(email().Check4, Qt::Key_Enter);
+    ASSERT_TRUE(test::UserKeys::press(email().Check4, Qt::Key_Enter));
     EXPECT_TRUE(email().Text4->hasFocus());
-    QTest::keyClick(email().Text4, Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(email().Text4, Qt::Key_Return));
     EXPECT_TRUE(email().Text5->hasFocus());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(email().Check3->isChecked());
@@ -291,7 +293,7 @@ TEST_F(OptionsDialogTest, okWithNoModeTicked_savesTheRest_keepsTheModes_andNoKee
 
     // Escape closes by Cancel; the same question, and Yes lets it go.
     prompts.questionAnswers = {true};
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_TRUE(test::UserKeys::press(dialog, Qt::Key_Escape));
     ASSERT_EQ(prompts.asked.size(), 2);
     EXPECT_EQ(prompts.asked[1].text, WarningText);
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
@@ -308,7 +310,7 @@ TEST_F(OptionsDialogTest, openedForTheMainWindow_isModalAndForgottenWhenClosed)
 
     click(dialog->cmdCancel);
 
-    QTRY_VERIFY(dialog.isNull());
+    EXPECT_EVENTUALLY(dialog.isNull());
 }
 
 TEST_F(OptionsDialogTest, cancel_savesNothing_butKeepsTheDefaultSubjectInMemory)

@@ -4,6 +4,7 @@
 #include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
 #include "support/DirectoryViewsFixture.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,11 +35,11 @@ protected:
     bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
     static void press(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyPress(tree, key, modifiers);
+        EXPECT_TRUE(test::UserKeys::keyDown(tree, key, modifiers));
     }
     static void release(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyRelease(tree, key, modifiers);
+        EXPECT_TRUE(test::UserKeys::keyUp(tree, key, modifiers));
     }
     // The employers list, then the group at the index of that list.
     void openGroup(int group)
@@ -327,7 +328,7 @@ TEST_F(ResultListTest, aClickShowsTheDescription_aDoubleClickOpens)
     doubleClick(list(), row(u"Jobs offered"_s));
     EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
     list()->setCurrentItem(row(u"USAJOBS"_s));
-    QTest::keyPress(list(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::keyDown(list(), Qt::Key_Return));
     EXPECT_EQ(shell.opened.size(), 2);
 }
 

@@ -3,6 +3,7 @@
 #include "personal/HotDogFile.h"
 #include "personal/ui/MenuEntryList.h"
 #include "personal/ui/PopupMenus.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
 #include "support/SmtpTestServer.h"
 
@@ -25,7 +26,7 @@ using testing::HasSubstr;
 namespace scentry {
 namespace {
 
-constexpr int DeliveryTimeoutMs = 20'000;
+constexpr std::chrono::milliseconds DeliveryTimeout{20'000};
 const QString DiceKey = u"S3"_s;
 const QString DiceAddress = u"http://www.dice.com/"_s;
 
@@ -73,13 +74,12 @@ TEST_F(MailCommandsTest, anAddressOfTheSiteTreesMenu_mailsTheSiteAtOnce)
     selectDice();
     mail().eaddress(2, u"sam@example.org"_s);
 
-    QTRY_COMPARE_WITH_TIMEOUT(server.deliveries().size(), 1, DeliveryTimeoutMs);
+    ASSERT_EVENTUALLY_EQ(server.deliveries().size(), 1, DeliveryTimeout);
     const QByteArray content = server.deliveries().front().content;
     EXPECT_THAT(content.toStdString(), HasSubstr("Subject: A board for you\r\n"));
     // The quick send's body begins with an empty line and a blank.
     EXPECT_THAT(content.toStdString(), HasSubstr("\r\n \r\n http://www.dice.com/ \r\n"));
-    QTRY_COMPARE_WITH_TIMEOUT(description(), u"Message sent to sam@example.org"_s,
-                              DeliveryTimeoutMs);
+    EXPECT_EVENTUALLY_EQ(description(), u"Message sent to sam@example.org"_s, DeliveryTimeout);
     EXPECT_EQ(state.mail.mailLookup, u"0"_s);
     EXPECT_THAT(shell.opened, testing::IsEmpty());
 }
@@ -138,7 +138,8 @@ TEST_F(MailCommandsTest, aHotDogIsMailedWithoutItsName_andANewAddressIsKept)
     useServer(server);
     mailBy(0, 0, 1);
     QDir().mkpath(folder.file(u"bookmark/Jobs"_s));
-    writehotspot(folder.file(u"bookmark"_s), u"Jobs/Dice"_s, {7, u"Dice"_s, DiceAddress, {}});
+    writehotspot(FileSystem{}, folder.file(u"bookmark"_s), u"Jobs/Dice"_s,
+                 {7, u"Dice"_s, DiceAddress, {}});
     openCategory(11);
     KeyedTree* tree = panes().TreeView1;
     QTreeWidgetItem* dice = nullptr;
@@ -152,7 +153,7 @@ TEST_F(MailCommandsTest, aHotDogIsMailedWithoutItsName_andANewAddressIsKept)
     prompts.inputAnswers = {u"lee@example.org"_s};
     mail().sendhot(0, u"New email address"_s);
 
-    QTRY_COMPARE_WITH_TIMEOUT(server.deliveries().size(), 1, DeliveryTimeoutMs);
+    ASSERT_EVENTUALLY_EQ(server.deliveries().size(), 1, DeliveryTimeout);
     const std::string content = server.deliveries().front().content.toStdString();
     EXPECT_THAT(content, HasSubstr("Subject: \r\n"));
     EXPECT_THAT(content, HasSubstr(" Have a look\r\n \r\n \r\n \r\nhttp://www.dice.com/ \r\n"));

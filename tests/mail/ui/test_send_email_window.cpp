@@ -1,5 +1,6 @@
 #include "core/MailPassword.h"
 #include "mail/ui/SendEmailWindow.h"
+#include "support/Eventually.h"
 #include "support/MemorySecretStore.h"
 #include "support/ServicesFixture.h"
 #include "support/SmtpTestServer.h"
@@ -21,7 +22,7 @@ using testing::HasSubstr;
 namespace scentry {
 namespace {
 
-constexpr int DeliveryTimeoutMs = 20'000;
+constexpr std::chrono::milliseconds DeliveryTimeout{20'000};
 
 class SendEmailWindowTest : public test::ServicesFixture
 {
@@ -134,7 +135,7 @@ TEST_F(SendEmailWindowTest, aMessageReachesARealServer_andTheWindowClosesWhenAsk
     window->tMessage->setPlainText(u"Look at this\n.hidden line"_s);
     window->bSendMessage->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(server.deliveries().size(), 1, DeliveryTimeoutMs);
+    ASSERT_EVENTUALLY_EQ(server.deliveries().size(), 1, DeliveryTimeout);
     const test::SmtpTestServer::Delivery delivery = server.deliveries().front();
     EXPECT_EQ(delivery.envelopeSender, u"pat@localhost"_s);
     EXPECT_THAT(delivery.recipients, ElementsAre(u"sam@example.org"_s));
@@ -144,7 +145,7 @@ TEST_F(SendEmailWindowTest, aMessageReachesARealServer_andTheWindowClosesWhenAsk
     // Every line is followed by one holding a blank; the receiver undid the leading dot's double.
     EXPECT_THAT(delivery.content.toStdString(),
                 HasSubstr("Look at this\r\n \r\n.hidden line \r\n \r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(!window, DeliveryTimeoutMs);
+    EXPECT_EVENTUALLY(!window, DeliveryTimeout);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/StatusBarView.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,7 @@ protected:
         pressButton(BarButton::Fetch);
         FindPanel& panel = window->search().findPanel();
         panel.Text3->setText(words);
-        QTest::keyClick(panel.Text3, Qt::Key_Return);
+        ASSERT_TRUE(test::UserKeys::press(panel.Text3, Qt::Key_Return));
     }
     QByteArray diceAsAdded(qint16 image) const
     {
@@ -279,7 +280,7 @@ TEST_F(AddingTest, aVisitOfTheBoneyard_becomesABookmarkWithIcon13AndNoDescriptio
 
 TEST_F(AddingTest, theHotDogsMenu_namesTheBookmark_movesIt_andDeletesIt)
 {
-    writehotspot(root(), u"Jobs/Dice"_s, {7, u"Dice"_s, DiceAddress, {}});
+    writehotspot(FileSystem{}, root(), u"Jobs/Dice"_s, {7, u"Dice"_s, DiceAddress, {}});
     openCategory(11);
     rightClick(panes().TreeView1, hotDogNamed(u"Dice"_s));
 

@@ -5,7 +5,9 @@
 #include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
 #include "support/AltChord.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,7 +171,7 @@ TEST_F(BoneyardTest, aClickOnAVisitShowsItsTextAndTime_aClickOnADayEmptiesTheBox
 
     // Keys moving the selection show the visit reached.
     tree()->setCurrentItem(tree()->node(u"Z010627"_s));
-    QTest::keyClick(tree(), Qt::Key_Down);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Down));
     EXPECT_EQ(description(), u"Technology jobs"_s);
 }
 
@@ -204,7 +206,7 @@ TEST_F(BoneyardTest, openingAVisitReachesTheShellAndWritesNoHistory)
     EXPECT_EQ(usajobs->background(0).color(), QColor(128, 255, 255));
 
     select(visitKey(u"Z010627"_s, u"Dice"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     select(visitKey(u"Z010627"_s, u"Monster"_s));
     click(tree(), tree()->currentItem());
     pressButton(BarButton::Open);
@@ -226,16 +228,16 @@ TEST_F(BoneyardTest, aVisitTheShellRefusesOrThatIsDamagedIsRecordNotFound)
     openBoneyard();
     shell.result = 2;
     select(visitKey(u"Z010627"_s, u"Dice"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
 
     // Neither an empty address nor a local file reaches the shell.
     shell.result = 42;
     select(visitKey(u"Z010627"_s, u"Broken"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_TRUE(description().isEmpty());
     select(visitKey(u"Z010627"_s, u"Local"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(prompts.texts(), QStringList(3, u"Record Not Found"_s));
 }
@@ -259,11 +261,11 @@ TEST_F(BoneyardTest, withTheCompanionBrowserChosenWebAddressesAreNotHandedToTheS
     openBoneyard();
     state.settings.roamlyuse = u"2"_s;
     select(visitKey(u"Z010627"_s, u"Dice"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_THAT(shell.opened, IsEmpty());
     EXPECT_EQ(state.settings.roamlyuse, u"1"_s);
     select(visitKey(u"Z010627"_s, u"News"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
     EXPECT_THAT(prompts.asked, IsEmpty());
 }
@@ -272,14 +274,14 @@ TEST_F(BoneyardTest, aVisitGoesWithoutAsking_thenItsEmptyDayWithItsFolder)
 {
     openBoneyard();
     select(visitKey(u"Z010427"_s, u"Dice"_s));
-    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Delete));
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"history/010427/Dice.jbh"_s)));
     EXPECT_TRUE(QFileInfo(folder.file(u"history/010427"_s)).isDir());
     EXPECT_EQ(tree()->node(u"Z010427"_s)->childCount(), 0);
     EXPECT_FALSE(tree()->node(u"T4"_s));
 
     select(u"Z010427"_s);
-    QTest::keyClick(tree(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_D, Qt::ControlModifier));
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"history/010427"_s)));
     EXPECT_FALSE(tree()->node(u"Z010427"_s));
     EXPECT_EQ(tree()->nodeCount(), 11);
@@ -291,7 +293,7 @@ TEST_F(BoneyardTest, aDayWithVisitsGoesOnlyWhenTheUserAgrees)
 {
     openBoneyard();
     select(u"Z010627"_s);
-    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Delete));
     ASSERT_EQ(prompts.asked.size(), 1);
     const Asked& asked = prompts.asked.front();
     EXPECT_EQ(asked.kind, Asked::Kind::Question);
@@ -303,7 +305,7 @@ TEST_F(BoneyardTest, aDayWithVisitsGoesOnlyWhenTheUserAgrees)
 
     prompts.questionAnswers = {true};
     select(u"Z010627"_s);
-    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Delete));
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"history/010627"_s)));
     EXPECT_FALSE(tree()->node(u"Z010627"_s));
     EXPECT_FALSE(tree()->node(u"T5"_s));
@@ -371,11 +373,12 @@ TEST_F(BoneyardTest, labelsCannotBeEdited)
     openBoneyard();
     tree()->setLabelsEditable(true);
     select(u"Z010627"_s);
-    QTest::keyClick(tree(), Qt::Key_F2);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_F2));
     EXPECT_FALSE(editing());
     click(tree(), tree()->currentItem());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    EXPECT_FALSE(editing());
+    // A click on the selected node would begin editing once the double-click time is over.
+    const std::chrono::milliseconds editDelay{QApplication::doubleClickInterval() + 50};
+    EXPECT_FALSE(test::eventually([this] { return editing(); }, editDelay));
     EXPECT_EQ(tree()->currentItem()->text(0), u"Wednesday"_s);
 }
 

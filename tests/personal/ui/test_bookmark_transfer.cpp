@@ -5,6 +5,7 @@
 #include "personal/ui/BackgroundTask.h"
 #include "personal/ui/BookmarkTransferController.h"
 #include "shell/MainMenus.h"
+#include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 
 #include <atomic>
 #include <future>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using testing::Contains;
@@ -53,11 +53,11 @@ TEST(BackgroundTask, workRunsBesideTheWindow_withItsProgressShown)
     EXPECT_FALSE(task.start(u"Again"_s, [](const BackgroundTask::Progress&) {}));
 
     // The window's events run while the work waits.
-    QTRY_VERIFY(task.progressDialog() && task.progressDialog()->isVisible());
+    ASSERT_EVENTUALLY(task.progressDialog() && task.progressDialog()->isVisible());
     QProgressDialog* dialog = task.progressDialog();
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->labelText(), u"Working..."_s);
-    QTRY_COMPARE(dialog->value(), 3);
+    EXPECT_EVENTUALLY_EQ(dialog->value(), 3);
     EXPECT_EQ(dialog->maximum(), 10);
     EXPECT_TRUE(task.isRunning());
     EXPECT_TRUE(finished.isEmpty());
@@ -86,14 +86,29 @@ TEST(BackgroundTask, quickWork_endsWithoutShowingItsProgress)
     EXPECT_FALSE(shown);
 }
 
+// A task that tells its work when it begins to go away.
+class LeavingTask : public BackgroundTask
+{
+public:
+    using BackgroundTask::BackgroundTask;
+    ~LeavingTask() override { m_leaving.set_value(); }
+
+    std::shared_future<void> leaving() { return m_leaving.get_future().share(); }
+
+private:
+    std::promise<void> m_leaving;
+};
+
 TEST(BackgroundTask, goingAway_waitsForTheWorkToEnd)
 {
     QWidget window;
     std::atomic<bool> ended = false;
     {
-        BackgroundTask task(&window);
-        task.start(u"Slow"_s, [&ended](const BackgroundTask::Progress&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        LeavingTask task(&window);
+        const std::shared_future<void> leaving = task.leaving();
+        // The work is still running when the task goes away.
+        task.start(u"Slow"_s, [&ended, leaving](const BackgroundTask::Progress&) {
+            leaving.wait();
             ended = true;
         });
     }
@@ -170,7 +185,7 @@ TEST_F(BookmarkTransferTest, importWhileTheHotDogsAreShown_showsThemAfresh)
 TEST_F(BookmarkTransferTest, exportHotDogs_asksWhereToWrite_writesTheFile_andTellsTheCounts)
 {
     QDir().mkpath(store() + u"/Jobs"_s);
-    writehotspot(store() + u"/Jobs"_s, u"Board"_s,
+    writehotspot(FileSystem{}, store() + u"/Jobs"_s, u"Board"_s,
                  {7, u"Board"_s, u"http://b.example/"_s, u"My comment"_s});
     const QString target = folder.file(u"out.html"_s);
 

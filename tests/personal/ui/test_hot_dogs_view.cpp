@@ -9,6 +9,7 @@
 #include "support/AltChord.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ protected:
     void bookmark(const QString& in, const HotDogRecord& record) const
     {
         QDir().mkpath(root() + u'/' + in);
-        writehotspot(root(), in + u'/' + record.sitenam, record);
+        writehotspot(FileSystem{}, root(), in + u'/' + record.sitenam, record);
     }
     QString file(const QString& relative) const { return root() + u'/' + relative; }
 
@@ -122,7 +123,7 @@ protected:
     void finishLabelEdit(const QString& label) const
     {
         labelEditor()->setText(label);
-        QTest::keyClick(labelEditor(), Qt::Key_Return);
+        ASSERT_TRUE(test::UserKeys::press(labelEditor(), Qt::Key_Return));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -213,8 +214,8 @@ TEST_F(HotDogsViewTest, aClickOnABookmarkShowsWhenItWasWrittenAndItsComment)
 
     // Keys moving the selection show the bookmark reached.
     select(bookmarkNode(u"Agencies"_s, u"Robert Half"_s));
-    QTest::keyClick(tree(), Qt::Key_Down);
-    QTest::keyClick(tree(), Qt::Key_Up);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Down));
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Up));
     EXPECT_EQ(state.siteViews.lastNodeKey,
               KeyedTree::keyOf(bookmarkNode(u"Agencies"_s, u"Robert Half"_s)));
     EXPECT_TRUE(status().isSimple());
@@ -233,7 +234,7 @@ TEST_F(HotDogsViewTest, openingABookmarkReachesTheShell_marksIt_andWritesOneHist
     EXPECT_THAT(historyFiles(), ElementsAre(u"121226/"_s, u"121226/Dice.jbh"_s));
 
     select(bookmarkNode(u"Jobs"_s, u"Monster"_s));
-    QTest::keyClick(tree(), Qt::Key_Return);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_EQ(shell.opened.last(), u"http://www.monster.com/"_s);
 
     QTreeWidgetItem* indeed = bookmarkNode(u"Jobs"_s, u"Indeed"_s);
@@ -300,12 +301,12 @@ TEST_F(HotDogsViewTest, deleteAndCtrlD_deleteABookmarkOrAnEmptyFolderWithoutAski
 {
     openHotDogs();
     select(bookmarkNode(u"Jobs"_s, u"Dice"_s));
-    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Delete));
     EXPECT_FALSE(QFile::exists(file(u"Jobs/Dice.07"_s)));
     EXPECT_THAT(childTexts(u"Jobs"_s), ElementsAre(u"Indeed"_s, u"Monster"_s));
 
     select(folderNode(u"boards"_s));
-    QTest::keyClick(tree(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_D, Qt::ControlModifier));
     EXPECT_FALSE(QFileInfo::exists(file(u"boards"_s)));
     EXPECT_EQ(folderNode(u"boards"_s), nullptr);
     EXPECT_THAT(prompts.asked, IsEmpty());
@@ -323,7 +324,7 @@ TEST_F(HotDogsViewTest, deletingAFolderWithBookmarksAsksFirst_listingThem)
         children.append(jobs->child(i)->text(0));
     select(jobs);
     const auto before = disk();
-    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Delete));
     ASSERT_EQ(prompts.asked.size(), 1);
     EXPECT_EQ(prompts.asked[0].kind, Asked::Kind::Question);
     EXPECT_EQ(prompts.asked[0].title, u"Warning Deleting all files under Jobs"_s);
@@ -407,7 +408,7 @@ TEST_F(HotDogsViewTest, renameByLabelEdit_andAFailedOneKeepsTheOldLabel)
     openHotDogs();
     QTreeWidgetItem* boards = folderNode(u"boards"_s);
     select(boards);
-    QTest::keyClick(tree(), Qt::Key_F2);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_F2));
     ASSERT_NE(labelEditor(), nullptr);
     finishLabelEdit(u"Job Boards"_s);
     EXPECT_EQ(boards->text(0), u"Job Boards"_s);
@@ -436,7 +437,7 @@ TEST_F(HotDogsViewTest, labelsCannotBeEditedOutsideTheHotDogsPane)
     state.views.returnPane = 2;
     QTreeWidgetItem* boards = folderNode(u"boards"_s);
     select(boards);
-    QTest::keyClick(tree(), Qt::Key_F2);
+    ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_F2));
     EXPECT_EQ(labelEditor(), nullptr);
 }
 

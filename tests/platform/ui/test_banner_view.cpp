@@ -1,4 +1,5 @@
 #include "platform/ui/BannerView.h"
+#include "support/Eventually.h"
 #include "support/HttpTestServer.h"
 #include "support/TestFolder.h"
 
@@ -27,13 +28,8 @@ using namespace Qt::StringLiterals;
 namespace scentry {
 namespace {
 
-constexpr int WaitMs = 10000;
+constexpr std::chrono::milliseconds WaitTime{10'000};
 constexpr qsizetype TooLarge = 3 * 1024 * 1024;
-
-bool eventually(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, WaitMs);
-}
 
 QByteArray encodePng(const QImage& image)
 {
@@ -130,7 +126,7 @@ public:
             return std::any_of(statuses.cbegin(), statuses.cend(),
                                [&](const auto& s) { return s.first == address; });
         };
-        if (!reported() && !eventually(reported))
+        if (!reported() && !test::eventually(reported, WaitTime))
             return -1;
         for (auto s = statuses.crbegin(); s != statuses.crend(); ++s) {
             if (s->first == address)
@@ -362,7 +358,8 @@ TEST(banner_view_navigation, everyLoadIsAnnouncedOnceAndMayBeRedirectedOrCancell
             EXPECT_EQ(f.banner->currentAddress(), target);
             EXPECT_EQ(f.server.requests.constFirst().path, c.expectedPath);
         } else {
-            QTest::qWait(100);
+            // Nothing was fetched, nor is anything under way that could still arrive.
+            EXPECT_EQ(f.banner->state(), 0);
             EXPECT_TRUE(f.statuses.isEmpty());
             EXPECT_TRUE(f.server.requests.isEmpty());
             EXPECT_EQ(f.banner->currentAddress(), blank);
@@ -414,7 +411,7 @@ TEST(banner_view_navigation, cancelledOrLocalLinksLeaveThePageAlone)
                       linkPosition(f.page(), u"next.html"_s));
     QTest::mouseClick(f.page().viewport(), Qt::LeftButton, {},
                       linkPosition(f.page(), u"file:///etc/hostname"_s));
-    QTest::qWait(100);
+    EXPECT_EQ(f.banner->state(), 0);
 
     ASSERT_EQ(f.announced.size(), 1);
     EXPECT_EQ(f.announced.constFirst().address, f.server.url("/jobs/next.html"));
@@ -471,13 +468,14 @@ TEST(banner_view_lifetime, stopAbandonsAFetchUnderWay)
     Fixture f;
     const QString slow = f.server.url("/slow.html");
     f.banner->load(slow);
-    ASSERT_TRUE(eventually([&] { return f.server.hits("/slow.html") == 1; }));
+    ASSERT_EVENTUALLY(f.server.hits("/slow.html") == 1, WaitTime);
     EXPECT_NE(f.banner->state(), 0);
 
     f.banner->stop();
     EXPECT_EQ(f.banner->state(), 0);
+    // The banner let the fetch go: its answer has nowhere to arrive.
+    ASSERT_EVENTUALLY(f.server.clientsWaiting() == 0, WaitTime);
     f.server.releaseHeld();
-    QTest::qWait(200);
 
     EXPECT_TRUE(f.statuses.isEmpty());
     EXPECT_EQ(f.banner->currentAddress(), slow);
@@ -488,11 +486,11 @@ TEST(banner_view_lifetime, aNewNavigationAbandonsThePreviousOne)
     Fixture f;
     const QString slow = f.server.url("/slow.html");
     f.banner->load(slow);
-    ASSERT_TRUE(eventually([&] { return f.server.hits("/slow.html") == 1; }));
+    ASSERT_EVENTUALLY(f.server.hits("/slow.html") == 1, WaitTime);
 
     ASSERT_EQ(f.load(f.jobs()), BannerView::Complete);
+    ASSERT_EVENTUALLY(f.server.clientsWaiting() == 0, WaitTime);
     f.server.releaseHeld();
-    QTest::qWait(200);
 
     EXPECT_EQ(f.statuses.size(), 1);
     EXPECT_EQ(f.banner->currentAddress(), f.jobs());
@@ -504,11 +502,11 @@ TEST(banner_view_lifetime, answersArrivingAfterTheBannerIsGoneAreHarmless)
     Fixture f;
     f.banner->load(f.server.url("/slow.html"));
     f.banner->load(f.server.url("/slow.html"), 1024);
-    ASSERT_TRUE(eventually([&] { return f.server.hits("/slow.html") == 2; }));
+    ASSERT_EVENTUALLY(f.server.hits("/slow.html") == 2, WaitTime);
 
     f.banner.reset();
+    ASSERT_EVENTUALLY(f.server.clientsWaiting() == 0, WaitTime);
     f.server.releaseHeld();
-    QTest::qWait(200);
 
     EXPECT_TRUE(f.statuses.isEmpty());
 }

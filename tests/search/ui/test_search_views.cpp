@@ -7,6 +7,7 @@
 #include "shell/StatusBarView.h"
 #include "support/DirectoryViewsFixture.h"
 #include "support/SearchDirectory.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,14 +40,17 @@ protected:
         search->connectMenus(menus());
     }
 
-    // Types the words into the find box and presses Enter.
+    // Types the words into the find box and presses Enter. A search leaves the focus in the
+    // list: the user then goes back into the find box, as by Tab, before typing.
     void find(const QString& words, bool all = false, bool retain = false)
     {
         FindPanel& panel = search->findPanel();
         panel.Option1[all ? 1 : 0]->setChecked(true);
         panel.Check2->setChecked(retain);
+        if (list()->hasFocus())
+            panel.Text3->setFocus(Qt::TabFocusReason);
         panel.Text3->setText(words);
-        QTest::keyClick(panel.Text3, Qt::Key_Return);
+        ASSERT_TRUE(test::UserKeys::press(panel.Text3, Qt::Key_Return));
     }
     QTreeWidget* list() const { return panes().lvListView; }
     QStringList rows() const
@@ -209,7 +213,7 @@ TEST_F(SearchViewsTest, tabInRetainGoesToTheFindButton)
 {
     menus().mnuToolsFetch->trigger();
     search->findPanel().Check2->setFocus();
-    QTest::keyClick(search->findPanel().Check2, Qt::Key_Tab);
+    ASSERT_TRUE(test::UserKeys::press(search->findPanel().Check2, Qt::Key_Tab));
     EXPECT_EQ(QApplication::focusWidget(), panes().WebsterPro2[6]);
 }
 

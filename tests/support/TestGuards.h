@@ -1,0 +1,93 @@
+#pragma once
+
+// Included before every test's own code: what would let a test pass without checking anything
+// does not compile here.
+//
+// QTest's assertion macros report to QTest's logger, which GoogleTest never starts, and then
+// return from the test: GoogleTest records a pass whatever they found. GoogleTest's assertions,
+// and ASSERT_EVENTUALLY from support/Eventually.h for a wait, take their place; QTest's event
+// helpers stay usable. A test never skips itself either: what it needs, the test run provides.
+
+#include <QtTest/qtestcase.h>
+
+#include <gtest/gtest.h>
+
+#define SCENTRY_NOT_IN_GOOGLETEST(name)                                                            \
+    static_assert(false, name " never fails inside a GoogleTest test: use GoogleTest's "           \
+                              "assertions (a wait: ASSERT_EVENTUALLY in support/Eventually.h)")
+
+#undef GTEST_SKIP
+#define GTEST_SKIP()                                                                               \
+    static_assert(false, "GTEST_SKIP: a test never skips itself; the test run provides what it "   \
+                         "needs");                                                                 \
+    ::testing::Message()
+
+#undef QVERIFY
+#undef QVERIFY2
+#undef QCOMPARE
+#undef QCOMPARE_EQ
+#undef QCOMPARE_NE
+#undef QCOMPARE_LT
+#undef QCOMPARE_LE
+#undef QCOMPARE_GT
+#undef QCOMPARE_GE
+#undef QFAIL
+#undef QSKIP
+#undef QEXPECT_FAIL
+#undef QTEST
+#undef QVERIFY_THROWS_EXCEPTION
+#undef QVERIFY_THROWS_NO_EXCEPTION
+#undef QVERIFY_EXCEPTION_THROWN
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_COMPARE
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#undef QTRY_COMPARE_EQ
+#undef QTRY_COMPARE_NE
+#undef QTRY_COMPARE_LT
+#undef QTRY_COMPARE_LE
+#undef QTRY_COMPARE_GT
+#undef QTRY_COMPARE_GE
+#undef QTRY_COMPARE_EQ_WITH_TIMEOUT
+#undef QTRY_COMPARE_NE_WITH_TIMEOUT
+#undef QTRY_COMPARE_LT_WITH_TIMEOUT
+#undef QTRY_COMPARE_LE_WITH_TIMEOUT
+#undef QTRY_COMPARE_GT_WITH_TIMEOUT
+#undef QTRY_COMPARE_GE_WITH_TIMEOUT
+
+#define QVERIFY(...) SCENTRY_NOT_IN_GOOGLETEST("QVERIFY")
+#define QVERIFY2(...) SCENTRY_NOT_IN_GOOGLETEST("QVERIFY2")
+#define QCOMPARE(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE")
+#define QCOMPARE_EQ(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE_EQ")
+#define QCOMPARE_NE(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE_NE")
+#define QCOMPARE_LT(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE_LT")
+#define QCOMPARE_LE(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE_LE")
+#define QCOMPARE_GT(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE_GT")
+#define QCOMPARE_GE(...) SCENTRY_NOT_IN_GOOGLETEST("QCOMPARE_GE")
+#define QFAIL(...) SCENTRY_NOT_IN_GOOGLETEST("QFAIL")
+#define QSKIP(...) SCENTRY_NOT_IN_GOOGLETEST("QSKIP")
+#define QEXPECT_FAIL(...) SCENTRY_NOT_IN_GOOGLETEST("QEXPECT_FAIL")
+#define QTEST(...) SCENTRY_NOT_IN_GOOGLETEST("QTEST")
+#define QVERIFY_THROWS_EXCEPTION(...) SCENTRY_NOT_IN_GOOGLETEST("QVERIFY_THROWS_EXCEPTION")
+#define QVERIFY_THROWS_NO_EXCEPTION(...) SCENTRY_NOT_IN_GOOGLETEST("QVERIFY_THROWS_NO_EXCEPTION")
+#define QVERIFY_EXCEPTION_THROWN(...) SCENTRY_NOT_IN_GOOGLETEST("QVERIFY_EXCEPTION_THROWN")
+#define QTRY_VERIFY(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_VERIFY")
+#define QTRY_VERIFY2(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_VERIFY2")
+#define QTRY_VERIFY_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_VERIFY_WITH_TIMEOUT")
+#define QTRY_VERIFY2_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_VERIFY2_WITH_TIMEOUT")
+#define QTRY_COMPARE(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE")
+#define QTRY_COMPARE_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_WITH_TIMEOUT")
+#define QTRY_COMPARE_EQ(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_EQ")
+#define QTRY_COMPARE_NE(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_NE")
+#define QTRY_COMPARE_LT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_LT")
+#define QTRY_COMPARE_LE(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_LE")
+#define QTRY_COMPARE_GT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_GT")
+#define QTRY_COMPARE_GE(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_GE")
+#define QTRY_COMPARE_EQ_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_EQ_WITH_TIMEOUT")
+#define QTRY_COMPARE_NE_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_NE_WITH_TIMEOUT")
+#define QTRY_COMPARE_LT_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_LT_WITH_TIMEOUT")
+#define QTRY_COMPARE_LE_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_LE_WITH_TIMEOUT")
+#define QTRY_COMPARE_GT_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_GT_WITH_TIMEOUT")
+#define QTRY_COMPARE_GE_WITH_TIMEOUT(...) SCENTRY_NOT_IN_GOOGLETEST("QTRY_COMPARE_GE_WITH_TIMEOUT")
