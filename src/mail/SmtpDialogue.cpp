@@ -2,8 +2,8 @@
 
 #include "mail/SmtpMessage.h"
 #include "mail/SmtpReplyCode.h"
+#include "mail/SmtpReplyReader.h"
 #include "platform/Clock.h"
-#include "platform/Cp1252.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +20,13 @@ constexpr int LastError = 599;
 constexpr int SendingDots = 10;
 
 const QString ErrorSending = u"Error sending mail..."_s;
+const QString DisconnectedAfterError = u"Disconnected from mail server after error..."_s;
+
+// The Part's words, then the server's own.
+QString withReplyText(const QString& text, const QString& replyText)
+{
+    return replyText.isEmpty() ? text : text + u' ' + replyText;
+}
 
 } // namespace
 
@@ -48,8 +55,15 @@ SmtpReaction SmtpDialogue::read(QByteArrayView reply)
     if (code == Closing)
         return closing();
     if (code >= FirstError && code <= LastError)
-        return errorReply();
+        return errorReply(reply, code);
     return {};
+}
+
+SmtpReaction SmtpDialogue::closedByServer()
+{
+    if (m_smtpStep != QuitAfterDelivery && m_smtpStep != QuitAfterError)
+        return {};
+    return closing();
 }
 
 SmtpReaction SmtpDialogue::signedIn()
@@ -61,13 +75,14 @@ SmtpReaction SmtpDialogue::signedIn()
 SmtpReaction SmtpDialogue::command(const QString& text)
 {
     SmtpReaction reaction;
-    reaction.writes.append(toCp1252(text) + "\r\n");
+    reaction.writes.append(text.toUtf8() + "\r\n");
     return reaction;
 }
 
 SmtpReaction SmtpDialogue::greeting()
 {
-    SmtpReaction reaction = command(u"HELO "_s + m_mailing.server);
+    m_errorText.clear();
+    SmtpReaction reaction = command(u"HELO "_s + heloDomain(m_mailing.server));
     if (m_window == SmtpWindow::SendEmail)
         reaction.texts.append(u"Connecting to mail server..."_s);
     m_smtpStep = HeloSent;
@@ -110,7 +125,8 @@ SmtpReaction SmtpDialogue::goAhead()
 {
     m_smtpStep = MessageSent;
     SmtpReaction reaction;
-    reaction.writes = smtpMessageWrites(m_window, m_mailing, m_clock.now());
+    reaction.writes =
+        smtpMessageWrites(m_window, m_mailing, m_clock.now(), newMessageId(m_mailing));
     reaction.messageDue = true;
     return reaction;
 }
@@ -141,7 +157,7 @@ SmtpReaction SmtpDialogue::closing()
     const bool afterError = m_smtpStep == QuitAfterError;
     m_smtpStep = Idle;
     if (afterError) {
-        reaction.texts.append(u"Disconnected from mail server after error..."_s);
+        reaction.texts.append(withReplyText(DisconnectedAfterError, m_errorText));
     } else {
         const QString sent =
             m_window == SmtpWindow::SendEmail ? u"Message Sent to "_s : u"Message sent to "_s;
@@ -152,15 +168,19 @@ SmtpReaction SmtpDialogue::closing()
     return reaction;
 }
 
-SmtpReaction SmtpDialogue::errorReply()
+SmtpReaction SmtpDialogue::errorReply(QByteArrayView reply, int code)
 {
     SmtpReaction reaction = command(u"QUIT"_s);
     m_smtpStep = QuitAfterError;
-    reaction.texts.append(ErrorSending);
+    m_errorText = smtpReplyText(reply);
+    const QString text = withReplyText(ErrorSending, m_errorText);
+    reaction.texts.append(text);
+    reaction.problem = m_errorText;
+    reaction.problemCode = code;
     if (m_window == SmtpWindow::SendEmail) {
         reaction.normalCursor = true;
     } else {
-        reaction.messageBox = ErrorSending;
+        reaction.messageBox = text;
         reaction.closeWindow = true;
     }
     return reaction;

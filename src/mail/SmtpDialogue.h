@@ -28,6 +28,9 @@ struct SmtpReaction
     bool closeWindow = false;
     // The reply was the go-ahead: writes hold the message and its terminator.
     bool messageDue = false;
+    // An error reply: its text and code, for the error log.
+    QString problem{};
+    int problemCode = 0;
 };
 
 // The SMTP dialogue of both mail windows as a state machine fed the server's replies: each reply
@@ -55,8 +58,11 @@ public:
     void setMailing(SmtpMailing mailing) { m_mailing = std::move(mailing); }
     const SmtpMailing& mailing() const { return m_mailing; }
 
-    // One reply: all data that arrived together.
+    // One whole reply, up to the line break of its last line.
     SmtpReaction read(QByteArrayView reply);
+    // The server closed the connection. After a QUIT that is its farewell, as a 221 would be;
+    // at any other time it changes nothing here.
+    SmtpReaction closedByServer();
     // After a sign-in of its own the dialogue goes on as after the acceptance of RSET.
     SmtpReaction signedIn();
 
@@ -71,7 +77,7 @@ private:
     SmtpReaction accepted();
     SmtpReaction goAhead();
     SmtpReaction closing();
-    SmtpReaction errorReply();
+    SmtpReaction errorReply(QByteArrayView reply, int code);
     static SmtpReaction command(const QString& text);
     SmtpReaction delivered();
 
@@ -79,6 +85,8 @@ private:
     const Clock& m_clock;
     SmtpMailing m_mailing;
     qint16 m_smtpStep = Idle;
+    // The server's words for the error reply that ended the last dialogue.
+    QString m_errorText;
 };
 
 } // namespace scentry

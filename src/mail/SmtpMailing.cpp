@@ -1,5 +1,7 @@
 #include "mail/SmtpMailing.h"
 
+#include <QHostAddress>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,16 @@ QString envelopeSender(const SmtpMailing& mailing)
     if (mailing.mailName.contains(u'@'))
         return mailing.mailName;
     return mailing.mailName + u"@"_s + mailing.server;
+}
+
+QString heloDomain(const QString& server)
+{
+    const QHostAddress address(server);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+        return u'[' + address.toString() + u']';
+    if (address.protocol() == QAbstractSocket::IPv6Protocol)
+        return u"[IPv6:"_s + address.toString() + u']';
+    return server;
 }
 
 QString mailingRefusal(const SmtpMailing& mailing)

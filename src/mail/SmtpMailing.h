@@ -34,6 +34,10 @@ QString productWebAddress(const QString& webHost);
 // part of an address at the mail server.
 QString envelopeSender(const SmtpMailing& mailing);
 
+// The word after HELO (and EHLO): the mail server's name, or its address as an address literal
+// ("[127.0.0.1]", "[IPv6:::1]") when it is given as one.
+QString heloDomain(const QString& server);
+
 // Why the mailing must not be sent, or empty. A line break in a header value or in the server's
 // name would let the text write commands or headers of its own.
 QString mailingRefusal(const SmtpMailing& mailing);

@@ -1,6 +1,11 @@
 #include "mail/SmtpMessage.h"
 
-#include "platform/Cp1252.h"
+#include "mail/MimeEncoding.h"
+
+#include <QLocale>
+#include <QUuid>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -8,33 +13,8 @@ namespace scentry {
 
 namespace {
 
-// The locale's long time picture without its time-zone fields: the mail's date never carried one.
-QString longTimePictureWithoutZone(const QLocale& locale)
-{
-    const QString picture = locale.timeFormat(QLocale::LongFormat);
-    QString kept;
-    bool quoted = false;
-    for (const QChar c : picture) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            kept += c;
-    }
-    return kept.simplified();
-}
-
-QString header(SmtpWindow window, const SmtpMailing& mailing, const QDateTime& when,
-               const QLocale& locale)
-{
-    QString text = u"Date: "_s + smtpDateText(when, locale) + u"\r\n"_s;
-    text += u"To: "_s + mailing.recipient + u"\r\n"_s;
-    text += u"From: "_s + mailing.mailName + u"\r\n"_s;
-    text += u"Subject: "_s + mailing.subject + u"\r\n"_s;
-    // The Send Email window's copy field is never filled, yet its line always goes out.
-    if (window == SmtpWindow::SendEmail)
-        text += u"Cc: \r\n"_s;
-    return text;
-}
+// What the header adds to a value on its line: "Subject: " and the like.
+constexpr qsizetype LongestFieldName = 9;
 
 QString body(SmtpWindow window, const SmtpMailing& mailing)
 {
@@ -43,6 +23,29 @@ QString body(SmtpWindow window, const SmtpMailing& mailing)
     if (window == SmtpWindow::SendEmail)
         return u"\r\n"_s + message + u" \r\n \r\n"_s + footer;
     return u"\r\n "_s + message + u" \r\n \r\n"_s + footer;
+}
+
+// The body's lines, each without its CR LF; the body always ends with one.
+QStringList bodyLines(SmtpWindow window, const SmtpMailing& mailing)
+{
+    QStringList lines = body(window, mailing).split(u"\r\n"_s);
+    lines.removeLast();
+    return lines;
+}
+
+QString header(SmtpWindow window, const SmtpMailing& mailing, const QDateTime& when,
+               const QString& messageId, const QString& subject)
+{
+    QString text = u"Date: "_s + smtpDateText(when) + u"\r\n"_s;
+    text += u"Message-ID: "_s + messageId + u"\r\n"_s;
+    text += u"To: "_s + mailing.recipient + u"\r\n"_s;
+    // The same address as the envelope's sender, which receiving servers compare.
+    text += u"From: "_s + envelopeSender(mailing) + u"\r\n"_s;
+    text += u"Subject: "_s + subject + u"\r\n"_s;
+    // The Send Email window's copy field is never filled, yet its line always goes out.
+    if (window == SmtpWindow::SendEmail)
+        text += u"Cc: \r\n"_s;
+    return text;
 }
 
 // A line that begins with a full stop gets one more, so that the server never takes it for the
@@ -54,21 +57,53 @@ QByteArray dotStuffed(QByteArray line)
     return line;
 }
 
+QList<QByteArray> plainTextWrites(SmtpWindow window, const SmtpMailing& mailing,
+                                  const QDateTime& when, const QString& messageId)
+{
+    QList<QByteArray> writes{header(window, mailing, when, messageId, mailing.subject).toLatin1()};
+    for (const QString& line : bodyLines(window, mailing))
+        writes.append(dotStuffed(line.toLatin1()) + "\r\n \r\n");
+    return writes;
+}
+
+QList<QByteArray> mimeWrites(SmtpWindow window, const SmtpMailing& mailing, const QDateTime& when,
+                             const QString& messageId)
+{
+    const bool plainSubject =
+        isAscii(mailing.subject) && mailing.subject.size() + LongestFieldName <= MaxMailLineOctets;
+    const QString subject =
+        plainSubject ? mailing.subject : QString::fromLatin1(encodedWords(mailing.subject));
+    QByteArray head = header(window, mailing, when, messageId, subject).toUtf8();
+    head += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+            "Content-Transfer-Encoding: quoted-printable\r\n";
+    QList<QByteArray> writes{head};
+    for (const QString& line : bodyLines(window, mailing)) {
+        QByteArray write;
+        for (const QByteArray& encoded : quotedPrintableLines(line.toUtf8()))
+            write += dotStuffed(encoded) + "\r\n";
+        // The line holding one blank after each line, its blank written out.
+        writes.append(write + "=20\r\n");
+    }
+    return writes;
+}
+
 } // namespace
 
-QString smtpDateText(const QDateTime& when, const QLocale& locale)
+QString smtpDateText(const QDateTime& when)
 {
-    const QDate date = when.date();
-    const auto twoDigits = [](int number) { return u"%1"_s.arg(number, 2, 10, QChar(u'0')); };
-    QString time = locale.toString(when.time(), longTimePictureWithoutZone(locale));
-    // Newer locale data put a narrow no-break space before "AM"/"PM", which the header's 8-bit
-    // text cannot carry.
-    for (QChar& c : time) {
-        if (c.isSpace())
-            c = u' ';
-    }
-    return twoDigits(date.day()) + u' ' + locale.monthName(date.month(), QLocale::ShortFormat) +
-           u' ' + twoDigits(date.year() % 100) + u' ' + time;
+    const int offset = when.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    const QString zone =
+        QChar(offset < 0 ? u'-' : u'+') +
+        u"%1%2"_s.arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    return QLocale::c().toString(when, u"ddd, dd MMM yyyy HH:mm:ss"_s) + u' ' + zone;
+}
+
+QString newMessageId(const SmtpMailing& mailing)
+{
+    const QString sender = envelopeSender(mailing);
+    const QString domain = sender.mid(sender.lastIndexOf(u'@') + 1);
+    return u'<' + QUuid::createUuid().toString(QUuid::Id128) + u'@' + domain + u'>';
 }
 
 QString withCrLfBreaks(const QString& text)
@@ -80,18 +115,28 @@ QString withCrLfBreaks(const QString& text)
     return mended;
 }
 
-QList<QByteArray> smtpMessageWrites(SmtpWindow window, const SmtpMailing& mailing,
-                                    const QDateTime& when, const QLocale& locale)
+bool isPlainTextMail(SmtpWindow window, const SmtpMailing& mailing)
 {
-    QList<QByteArray> writes{toCp1252(header(window, mailing, when, locale))};
-    const QByteArray text = toCp1252(body(window, mailing));
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype feed = text.indexOf('\n', start);
-        const qsizetype end = feed < 0 ? text.size() : feed + 1;
-        writes.append(dotStuffed(text.sliced(start, end - start)) + " \r\n");
-        start = end;
-    }
+    const QString values[] = {mailing.recipient, mailing.mailName, mailing.server,
+                              mailing.subject,   mailing.text,     mailing.webAddress};
+    if (!std::all_of(std::begin(values), std::end(values),
+                     [](const QString& value) { return isAscii(value); }))
+        return false;
+    // Shorter by one octet than the standard's longest: a line may be given a full stop.
+    const auto fitsALine = [](qsizetype length) { return length < MaxMailLineOctets; };
+    const QStringList lines = bodyLines(window, mailing);
+    return fitsALine(LongestFieldName + mailing.subject.size()) &&
+           fitsALine(LongestFieldName + mailing.recipient.size()) &&
+           std::all_of(lines.cbegin(), lines.cend(),
+                       [&](const QString& line) { return fitsALine(line.size()); });
+}
+
+QList<QByteArray> smtpMessageWrites(SmtpWindow window, const SmtpMailing& mailing,
+                                    const QDateTime& when, const QString& messageId)
+{
+    QList<QByteArray> writes = isPlainTextMail(window, mailing)
+                                   ? plainTextWrites(window, mailing, when, messageId)
+                                   : mimeWrites(window, mailing, when, messageId);
     writes.append(".\r\n");
     return writes;
 }

@@ -15,8 +15,9 @@ SmtpSession::SmtpSession(SmtpWindow window, const Clock& clock, QObject* parent)
 {
     m_silence.setSingleShot(true);
     m_silence.setInterval(DefaultSilenceTimeout);
-    connect(&m_silence, &QTimer::timeout, this,
-            [this] { fail(u"the mail server stopped answering"_s); });
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        fail(u"the mail server stopped answering"_s, QAbstractSocket::SocketTimeoutError);
+    });
     connect(&m_socket, &QSslSocket::readyRead, this, &SmtpSession::readReplies);
     connect(&m_socket, &QSslSocket::encrypted, this, &SmtpSession::encryptionStarted);
     connect(&m_socket, &QSslSocket::errorOccurred, this, &SmtpSession::socketFailed);
@@ -48,6 +49,8 @@ void SmtpSession::connectToServer(const SmtpAccount& account)
     if (!m_extraCertificates.isEmpty())
         configuration.addCaCertificates(m_extraCertificates);
     m_socket.setSslConfiguration(configuration);
+    m_replies.clear();
+    m_unansweredReply.clear();
     const QString host = m_dialogue.mailing().server;
     if (account.security == SmtpSecurity::Tls)
         m_socket.connectToHostEncrypted(host, account.port);
@@ -78,20 +81,34 @@ void SmtpSession::setExtraTrustedCertificates(const QList<QSslCertificate>& cert
 
 void SmtpSession::readReplies()
 {
-    const QByteArray reply = m_socket.readAll();
-    if (reply.isEmpty() || isClosed())
+    const QByteArray data = m_socket.readAll();
+    if (data.isEmpty() || isClosed())
         return;
     m_silence.start();
-    if (m_signIn)
-        carryOut(m_signIn->read(reply));
-    else
-        carryOut(m_dialogue.read(reply));
+    const QList<QByteArray> replies = m_replies.add(data);
+    if (m_replies.overflowed()) {
+        fail(u"the mail server sent a reply far longer than any reply is"_s, 0);
+        return;
+    }
+    const QPointer<SmtpSession> alive(this);
+    for (const QByteArray& reply : replies) {
+        if (!alive || isClosed())
+            return;
+        if (m_signIn) {
+            carryOut(m_signIn->read(reply));
+            continue;
+        }
+        const SmtpReaction reaction = m_dialogue.read(reply);
+        if (reaction.writes.isEmpty() && reaction.texts.isEmpty())
+            m_unansweredReply = smtpReplyText(reply);
+        carryOut(reaction);
+    }
 }
 
 void SmtpSession::carryOut(const SmtpSignIn::Step& step)
 {
     if (!step.failure.isEmpty()) {
-        fail(step.failure);
+        fail(step.failure, 0);
         return;
     }
     write(step.writes);
@@ -106,9 +123,10 @@ void SmtpSession::carryOut(const SmtpSignIn::Step& step)
 void SmtpSession::carryOut(const SmtpReaction& reaction)
 {
     write(reaction.writes);
-    // A window may open a message box or close itself from these signals; the session may be
-    // gone when they return.
+    // A window is not to go in these signals, but if one does the session stops here.
     const QPointer<SmtpSession> alive(this);
+    if (!reaction.problem.isEmpty())
+        Q_EMIT problemOccurred(reaction.problem, reaction.problemCode);
     for (const QString& text : reaction.texts) {
         Q_EMIT textShown(text);
         if (!alive)
@@ -141,7 +159,15 @@ void SmtpSession::encryptionStarted()
 
 void SmtpSession::socketFailed(QAbstractSocket::SocketError error)
 {
-    fail(reasonFor(error));
+    // Closing the connection after QUIT is how a server says goodbye, 221 or not.
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        const SmtpReaction farewell = m_dialogue.closedByServer();
+        if (farewell.closeSocket) {
+            carryOut(farewell);
+            return;
+        }
+    }
+    fail(reasonFor(error), error);
 }
 
 QString SmtpSession::reasonFor(QAbstractSocket::SocketError error) const
@@ -166,13 +192,18 @@ QString SmtpSession::reasonFor(QAbstractSocket::SocketError error) const
     }
 }
 
-void SmtpSession::fail(const QString& reason)
+void SmtpSession::fail(const QString& reason, int number)
 {
     if (isClosed() && !m_silence.isActive())
         return;
     closeSocket();
-    const QString text = u"Error sending mail... "_s + reason;
+    const QString explained =
+        m_unansweredReply.isEmpty() ? reason : u"%1 (%2)"_s.arg(reason, m_unansweredReply);
+    const QString text = u"Error sending mail... "_s + explained;
     const QPointer<SmtpSession> alive(this);
+    Q_EMIT problemOccurred(explained, number);
+    if (!alive)
+        return;
     Q_EMIT textShown(text);
     if (alive)
         Q_EMIT normalCursorDue();

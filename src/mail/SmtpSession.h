@@ -3,6 +3,7 @@
 #include "mail/SmtpAccount.h"
 #include "mail/SmtpDialogue.h"
 #include "mail/SmtpMailing.h"
+#include "mail/SmtpReplyReader.h"
 #include "mail/SmtpSignIn.h"
 
 #include <QList>
@@ -18,9 +19,10 @@ namespace scentry {
 
 class Clock;
 
-// One mail window's socket and dialogue: connects to the mail server, hands every arrival of
-// data to the dialogue as one reply and carries out what the dialogue asks. What the user
-// should see comes out as signals, in the order the dialogue asks for it.
+// One mail window's socket and dialogue: connects to the mail server, hands every whole reply to
+// the dialogue and carries out what the dialogue asks. What the user should see comes out as
+// signals, in the order the dialogue asks for it. No signal deletes the session on its way: a
+// window closes itself from the event loop, never from inside a signal of its session.
 class SmtpSession final : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ Q_SIGNALS:
     // The connection failed, dropped, fell silent or the sign-in was refused; the socket is
     // closed and the text was shown.
     void failed(const QString& text);
+    // What went wrong, for the error log: a failure as above or an error reply of the server,
+    // with the reply's code or the socket's error number.
+    void problemOccurred(const QString& description, int number);
 
 private:
     void connectToServer(const SmtpAccount& account);
@@ -61,7 +66,7 @@ private:
     void write(const QList<QByteArray>& writes);
     void encryptionStarted();
     void socketFailed(QAbstractSocket::SocketError error);
-    void fail(const QString& reason);
+    void fail(const QString& reason, int number);
     void closeSocket();
     QString reasonFor(QAbstractSocket::SocketError error) const;
 
@@ -69,6 +74,10 @@ private:
     SmtpDialogue m_dialogue;
     std::optional<SmtpSignIn> m_signIn;
     SmtpSecurity m_security = SmtpSecurity::None;
+    SmtpReplyReader m_replies;
+    // The server's words in the last reply that changed nothing (a 4xx, say): they tell why a
+    // connection that then drops or falls silent did so.
+    QString m_unansweredReply;
     QList<QSslCertificate> m_extraCertificates;
     // The session's child, as Qt keeps an object's parts: it moves and is found with the session.
     QSslSocket m_socket{this};

@@ -1,5 +1,6 @@
 #include "mail/SmtpSignIn.h"
 
+#include "mail/SmtpMailing.h"
 #include "mail/SmtpReplyCode.h"
 
 #include <QList>
@@ -20,15 +21,6 @@ constexpr qsizetype CodeWidth = 3;
 QByteArray lastLine(const QByteArray& data)
 {
     return data.trimmed().split('\n').constLast().trimmed();
-}
-
-// A reply is whole once a line ends it whose code is followed by a blank (or by nothing).
-bool isWholeReply(const QByteArray& data)
-{
-    if (!data.endsWith('\n'))
-        return false;
-    const QByteArray last = lastLine(data);
-    return last.size() == CodeWidth || (last.size() > CodeWidth && last.at(CodeWidth) == ' ');
 }
 
 // The extensions an EHLO reply lists, upper-cased, one line each.
@@ -60,12 +52,9 @@ SmtpSignIn::SmtpSignIn(QString server, SmtpAccount account)
     , m_encrypted(m_account.security == SmtpSecurity::Tls)
 {}
 
-SmtpSignIn::Step SmtpSignIn::read(QByteArrayView data)
+SmtpSignIn::Step SmtpSignIn::read(QByteArrayView wholeReply)
 {
-    m_pending += data;
-    if (!isWholeReply(m_pending))
-        return {};
-    const QByteArray text = std::exchange(m_pending, {});
+    const QByteArray text = wholeReply.toByteArray();
     return reply(smtpReplyCode(lastLine(text) + ' '), text);
 }
 
@@ -111,7 +100,7 @@ SmtpSignIn::Step SmtpSignIn::reply(int code, const QByteArray& text)
 
 SmtpSignIn::Step SmtpSignIn::ehlo()
 {
-    return send("EHLO " + m_server.toUtf8(), State::Ehlo);
+    return send("EHLO " + heloDomain(m_server).toUtf8(), State::Ehlo);
 }
 
 SmtpSignIn::Step SmtpSignIn::afterEhlo(const QByteArray& text)

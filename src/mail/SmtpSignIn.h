@@ -10,8 +10,8 @@
 namespace scentry {
 
 // The opening today's servers ask for before the mail itself: EHLO, the upgrade to TLS when the
-// connection starts clear, EHLO again, and the sign-in. Fed whole replies; multi-line replies
-// are collected up to their last line.
+// connection starts clear, EHLO again, and the sign-in. Fed whole replies, multi-line ones up to
+// their last line (SmtpReplyReader collects them).
 class SmtpSignIn
 {
 public:
@@ -28,8 +28,8 @@ public:
 
     SmtpSignIn(QString server, SmtpAccount account);
 
-    // Data as it arrives; a reply still missing its last line gives an empty step.
-    Step read(QByteArrayView data);
+    // One whole reply.
+    Step read(QByteArrayView wholeReply);
     // The handshake after STARTTLS succeeded.
     Step encrypted();
 
@@ -57,7 +57,6 @@ private:
     SmtpAccount m_account;
     State m_state = State::Greeting;
     bool m_encrypted = false;
-    QByteArray m_pending;
 };
 
 } // namespace scentry

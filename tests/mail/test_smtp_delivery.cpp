@@ -1,5 +1,6 @@
 #include "mail/SmtpSession.h"
 #include "support/FixedClock.h"
+#include "support/MailReader.h"
 #include "support/SmtpTestServer.h"
 #include "support/TestCertificate.h"
 
@@ -59,6 +60,19 @@ protected:
     test::FixedClock clock;
 };
 
+// The Date and Message-ID lines of a mail sent at the fixed clock's time from 127.0.0.1.
+testing::Matcher<std::string> MatchesHeadOfThisMail()
+{
+    return testing::MatchesRegex("Date: Sat, 12 Dec 2026 09:30:15 [-+][0-9]{4}\r\n"
+                                 "Message-ID: <[0-9a-f]{32}@127\\.0\\.0\\.1>\r\n.*");
+}
+
+QByteArray withoutDateAndId(const QByteArray& content)
+{
+    const qsizetype second = content.indexOf("\r\n", content.indexOf("\r\n") + 2);
+    return content.sliced(second + 2);
+}
+
 class Shown
 {
 public:
@@ -87,15 +101,16 @@ TEST_F(SmtpDeliveryTest, sendEmailWindow_deliversTheMessageByteForByte)
     const test::SmtpTestServer::Delivery delivery = server.deliveries().constFirst();
     EXPECT_EQ(delivery.envelopeSender, u"pat@127.0.0.1"_s);
     EXPECT_THAT(delivery.recipients, ElementsAre(u"sam@example.org"_s));
-    EXPECT_EQ(delivery.content, "Date: 12 Dec 26 09:30:15\r\nTo: sam@example.org\r\nFrom: pat\r\n"
-                                "Subject: A site for you\r\nCc: \r\n"
-                                "\r\n \r\n"
-                                "Dear Sam,\r\n \r\n"
-                                ".NET jobs here:\r\n \r\n"
-                                "http://jobs.example/ \r\n \r\n"
-                                " \r\n \r\n"
-                                "______\r\n \r\n" +
-                                    Footer);
+    EXPECT_THAT(delivery.content.toStdString(), MatchesHeadOfThisMail());
+    EXPECT_EQ(withoutDateAndId(delivery.content), "To: sam@example.org\r\nFrom: pat@127.0.0.1\r\n"
+                                                  "Subject: A site for you\r\nCc: \r\n"
+                                                  "\r\n \r\n"
+                                                  "Dear Sam,\r\n \r\n"
+                                                  ".NET jobs here:\r\n \r\n"
+                                                  "http://jobs.example/ \r\n \r\n"
+                                                  " \r\n \r\n"
+                                                  "______\r\n \r\n" +
+                                                      Footer);
     QStringList expected{u"Connecting to mail server..."_s, u"Connected to mail server..."_s};
     for (int command = 0; command < 3; ++command)
         expected += SmtpDialogue::sendingMessageTexts();
@@ -117,8 +132,9 @@ TEST_F(SmtpDeliveryTest, quickSend_deliversTheMessageByteForByte)
     runToEnd(session);
 
     ASSERT_TRUE(deliveredSoon(server));
-    EXPECT_EQ(server.deliveries().constFirst().content,
-              "Date: 12 Dec 26 09:30:15\r\nTo: sam@example.org\r\nFrom: pat\r\n"
+    EXPECT_THAT(server.deliveries().constFirst().content.toStdString(), MatchesHeadOfThisMail());
+    EXPECT_EQ(withoutDateAndId(server.deliveries().constFirst().content),
+              "To: sam@example.org\r\nFrom: pat@127.0.0.1\r\n"
               "Subject: A site for you\r\n"
               "\r\n \r\n"
               " Dear Sam,\r\n \r\n"
@@ -225,6 +241,97 @@ TEST_F(SmtpDeliveryTest, untrustedCertificate_stopsWithoutFallingBackToPlain)
     EXPECT_TRUE(session.isClosed());
     EXPECT_THAT(server.deliveries(), IsEmpty());
 }
+
+struct ReadCase
+{
+    std::string name;
+    QLocale locale;
+    QString subject;
+    QString text;
+};
+
+class MailReaderTest : public SmtpDeliveryTest, public testing::WithParamInterface<ReadCase>
+{
+protected:
+    void SetUp() override { QLocale::setDefault(GetParam().locale); }
+};
+
+// What arrives, read by a real mail reader under its strict rules: no defect in the message or
+// any header, the date and its zone right whatever the desktop's language, the subject and every
+// typed line as typed.
+TEST_P(MailReaderTest, aReaderGetsEveryHeaderRight_andTheTextAsTyped)
+{
+    const test::SmtpTestServer server;
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    const test::FixedClock now(QDateTime::currentDateTime());
+    for (const SmtpWindow window : {SmtpWindow::SendEmail, SmtpWindow::QuickSend}) {
+        SmtpSession session(window, now);
+        SmtpMailing typed = mailing(u"localhost"_s);
+        typed.subject = GetParam().subject;
+        typed.text = GetParam().text;
+        ASSERT_TRUE(session.send(typed, SmtpAccount{server.port()}));
+        runToEnd(session);
+    }
+    ASSERT_EQ(server.deliveries().size(), 2);
+
+    for (const test::SmtpTestServer::Delivery& delivery : server.deliveries()) {
+        const test::ReadMail mail = test::readMail(delivery.content);
+        ASSERT_TRUE(mail.error.isEmpty()) << mail.error.toStdString();
+        EXPECT_THAT(mail.defects, IsEmpty());
+        EXPECT_TRUE(mail.dateHasZone);
+        EXPECT_LE(std::abs(mail.date.secsTo(QDateTime::currentDateTime())), 60)
+            << mail.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(mail.subject, GetParam().subject);
+        QStringList received = mail.body.split(u'\n');
+        for (QString& line : received) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+        }
+        // A line stands as typed; the quick send writes a blank before the first, and both
+        // windows one after the last.
+        for (const QString& line : GetParam().text.split(u'\n'))
+            EXPECT_THAT(received, testing::Contains(testing::AnyOf(line, line + u' ', u' ' + line)))
+                << line.left(60).toStdString();
+    }
+}
+
+const QString LongLine = QString(1200, u'x').replace(100, 1, u' ');
+const QString Ascii = u"Dear Sam,\n.NET jobs here:\nhttp://jobs.example/"_s;
+const QString Latin1 =
+    u"Gr\u00fc\u00dfe aus K\u00f6ln,\nvoil\u00e0 les offres : \u00e9t\u00e9 2027"_s;
+const QString NonLatin = u"\u041f\u0440\u0438\u0432\u0435\u0442, \u0432\u043e\u0442 "
+                         u"\u0440\u0430\u0431\u043e\u0442\u0430\n"
+                         u"\u6c42\u4eba\u60c5\u5831\u3067\u3059 \U0001F600"_s;
+
+std::vector<ReadCase> readCases()
+{
+    const std::pair<const char*, QLocale> locales[] = {
+        {"enUS", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"deDE", QLocale(QLocale::German, QLocale::Germany)},
+        {"frFR", QLocale(QLocale::French, QLocale::France)}};
+    const struct
+    {
+        const char* name;
+        QString subject;
+        QString text;
+    } texts[] = {{"ascii", u"A site for you"_s, Ascii},
+                 {"asciiLongLine", u"A site for you"_s, Ascii + u'\n' + LongLine},
+                 {"latin1", u"Une offre pour toi, \u00e7a marche"_s, Latin1 + u'\n' + LongLine},
+                 {"nonLatin", u"\u0420\u0430\u0431\u043e\u0442\u0430 \u6c42\u4eba \U0001F600"_s,
+                  NonLatin + u'\n' + LongLine}};
+    std::vector<ReadCase> cases;
+    for (const auto& [localeName, locale] : locales) {
+        for (const auto& text : texts)
+            cases.push_back(
+                {std::string(localeName) + '_' + text.name, locale, text.subject, text.text});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mails, MailReaderTest, testing::ValuesIn(readCases()),
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace scentry

@@ -154,12 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 false,
                 true},
-        RowCase{"errorReply",
+        RowCase{"errorReply_showsTheServersWords",
                 Send,
                 2,
                 "550 No such user\r\n",
                 {"QUIT\r\n"},
-                {u"Error sending mail..."_s},
+                {u"Error sending mail... 550 No such user"_s},
                 999,
                 true},
         RowCase{"lastErrorCode",
@@ -167,7 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                 6,
                 "599 x\r\n",
                 {"QUIT\r\n"},
-                {u"Error sending mail..."_s},
+                {u"Error sending mail... 599 x"_s},
+                999,
+                true},
+        RowCase{"multiLineErrorReply",
+                Send,
+                5,
+                "500-Line too long\r\n500 see RFC 5321\r\n",
+                {"QUIT\r\n"},
+                {u"Error sending mail... 500 Line too long see RFC 5321"_s},
                 999,
                 true},
         RowCase{"transientErrorIgnored", Send, 3, "451 Try later\r\n", {}, {}, 3},
@@ -204,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                 3,
                 "554 Rejected\r\n",
                 {"QUIT\r\n"},
-                {u"Error sending mail..."_s},
+                {u"Error sending mail... 554 Rejected"_s},
                 999,
                 false,
                 false,
                 true,
-                u"Error sending mail..."_s},
+                u"Error sending mail... 554 Rejected"_s},
         RowCase{"quickFarewellAfterError",
                 Quick,
                 999,
@@ -249,7 +257,12 @@ TEST(SmtpDialogueTest, goAheadInAnyState_sendsTheMessageAndItsTerminatorAsState5
         dialogue.setSmtpStep(1);
         const SmtpReaction reaction = dialogue.read("354 Go ahead\r\n");
         EXPECT_TRUE(reaction.messageDue);
-        EXPECT_EQ(reaction.writes, smtpMessageWrites(window, mailing(), clock.now()));
+        // The same message but for its identifier, which is new for every mail.
+        const QString id = QString::fromLatin1(reaction.writes.constFirst())
+                               .section(u"Message-ID: "_s, 1)
+                               .section(u"\r\n"_s, 0, 0);
+        EXPECT_THAT(id.toStdString(), testing::MatchesRegex("<[0-9a-f]{32}@mail\\.example\\.org>"));
+        EXPECT_EQ(reaction.writes, smtpMessageWrites(window, mailing(), clock.now(), id));
         EXPECT_EQ(reaction.writes.constLast(), ".\r\n");
         EXPECT_THAT(reaction.texts, IsEmpty());
         EXPECT_EQ(dialogue.smtpStep(), 5);
@@ -276,19 +289,51 @@ TEST(SmtpDialogueTest, windowSettings_closeTheSendWindowAndConfirmTheQuickSend)
     EXPECT_EQ(quick.read("250 OK\r\n").messageBox, u"Message sent to sam@example.org"_s);
 }
 
-TEST(SmtpDialogueTest, twoChunkGreeting_sendsHeloTwiceAndGoesOnFromRset)
+TEST(SmtpDialogueTest, multiLineGreeting_sendsHeloOnce)
 {
     const test::FixedClock clock;
     SmtpDialogue dialogue(Send, clock);
     dialogue.setMailing(mailing());
-    EXPECT_THAT(dialogue.read("220-mail.example.org welcomes you\r\n").writes,
-                ElementsAre("HELO mail.example.org\r\n"));
-    EXPECT_THAT(dialogue.read("220 ESMTP ready\r\n").writes,
+    EXPECT_THAT(dialogue.read("220-mail.example.org welcomes you\r\n220 ESMTP ready\r\n").writes,
                 ElementsAre("HELO mail.example.org\r\n"));
     EXPECT_THAT(dialogue.read("250 Hello\r\n").writes, ElementsAre("RSET\r\n"));
-    // The second HELO's acceptance meets state 1.
-    EXPECT_THAT(dialogue.read("250 Hello again\r\n").writes,
+    EXPECT_THAT(dialogue.read("250 OK\r\n").writes,
                 ElementsAre("MAIL FROM:<pat@mail.example.org>\r\n"));
+}
+
+TEST(SmtpDialogueTest, aServerGivenByItsAddress_isGreetedWithTheAddressLiteral)
+{
+    const test::FixedClock clock;
+    for (const auto& [server, helo] :
+         {std::pair{"127.0.0.1", "HELO [127.0.0.1]\r\n"}, std::pair{"::1", "HELO [IPv6:::1]\r\n"},
+          std::pair{"mail.example.org", "HELO mail.example.org\r\n"}}) {
+        SmtpMailing byAddress = mailing();
+        byAddress.server = QString::fromLatin1(server);
+        SmtpDialogue dialogue(Send, clock);
+        dialogue.setMailing(byAddress);
+        EXPECT_THAT(dialogue.read("220 ready\r\n").writes, ElementsAre(helo));
+    }
+}
+
+TEST(SmtpDialogueTest, theServerClosingAfterQuit_isItsFarewell_atOtherTimesNothing)
+{
+    const test::FixedClock clock;
+    SmtpDialogue dialogue(Send, clock);
+    dialogue.setMailing(mailing());
+    dialogue.setSmtpStep(3);
+    EXPECT_FALSE(dialogue.closedByServer().closeSocket);
+    EXPECT_EQ(dialogue.smtpStep(), 3);
+
+    dialogue.setSmtpStep(7);
+    const SmtpReaction delivered = dialogue.closedByServer();
+    EXPECT_TRUE(delivered.closeSocket);
+    EXPECT_EQ(delivered.texts, QStringList{u"Message Sent to sam@example.org"_s});
+
+    dialogue.read("554 Rejected\r\n");
+    const SmtpReaction afterError = dialogue.closedByServer();
+    EXPECT_EQ(afterError.texts,
+              QStringList{u"Disconnected from mail server after error... 554 Rejected"_s});
+    EXPECT_EQ(dialogue.smtpStep(), 0);
 }
 
 TEST(SmtpDialogueTest, mailNameWithAt_isTheEnvelopeSenderAsItStands)

@@ -121,13 +121,13 @@ protected:
     void upToData()
     {
         ASSERT_TRUE(server.waitForClient());
-        ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
+        ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
         ASSERT_TRUE(server.sayAndAwait("250 hi\r\n", "RSET\r\n"));
         ASSERT_TRUE(server.sayAndAwait("250 ok\r\n", "MAIL FROM:<pat@127.0.0.1>\r\n"));
         ASSERT_TRUE(server.sayAndAwait("250 ok\r\n", "RCPT TO:<sam@example.org>\r\n"));
     }
     // Says the chunk and waits until the session has read it, so that the next one arrives
-    // apart: the session takes each arrival of data as one reply.
+    // apart.
     testing::AssertionResult sayAndAwaitReading(const QByteArray& chunk, const SmtpSession& session)
     {
         QSignalSpy arrivals(session.findChild<QSslSocket*>(), &QIODevice::readyRead);
@@ -145,30 +145,54 @@ protected:
     SmtpSession quickSend{SmtpWindow::QuickSend, clock};
     WindowRecorder sendEmailWindow{sendEmail};
     WindowRecorder quickWindow{quickSend};
+    // What the Send Email window would write to the error log: number, then description.
+    QStringList problems;
+
+    SmtpSessionTest()
+    {
+        QObject::connect(&sendEmail, &SmtpSession::problemOccurred,
+                         [this](const QString& description, int number) {
+                             problems.append(u"%1 %2"_s.arg(number).arg(description));
+                         });
+    }
 };
 
-TEST_F(SmtpSessionTest, greetingInTwoChunks_sendsHeloTwiceAndGoesOn)
+TEST_F(SmtpSessionTest, greetingInTwoChunks_sendsHeloOnceAndGoesOn)
 {
     ASSERT_TRUE(send(sendEmail));
     ASSERT_TRUE(server.waitForClient());
-    ASSERT_TRUE(server.sayAndAwait("220-mail.example.org first line\r\n", "HELO 127.0.0.1\r\n"));
-    ASSERT_TRUE(server.sayAndAwait("220 second line\r\n", "HELO 127.0.0.1\r\nHELO 127.0.0.1\r\n"));
+    ASSERT_TRUE(sayAndAwaitReading("220-mail.example.org first line\r\n", sendEmail));
+    EXPECT_EQ(server.received, "");
+    ASSERT_TRUE(server.sayAndAwait("220 second line\r\n", "HELO [127.0.0.1]\r\n"));
     ASSERT_TRUE(server.sayAndAwait("250 hi\r\n", "RSET\r\n"));
-    ASSERT_TRUE(server.sayAndAwait("250 hi again\r\n", "MAIL FROM:<pat@127.0.0.1>\r\n"));
-    EXPECT_EQ(server.received,
-              "HELO 127.0.0.1\r\nHELO 127.0.0.1\r\nRSET\r\nMAIL FROM:<pat@127.0.0.1>\r\n");
+    ASSERT_TRUE(server.sayAndAwait("250 ok\r\n", "MAIL FROM:<pat@127.0.0.1>\r\n"));
+    EXPECT_EQ(server.received, "HELO [127.0.0.1]\r\nRSET\r\nMAIL FROM:<pat@127.0.0.1>\r\n");
     EXPECT_EQ(sendEmail.smtpStep(), 2);
     EXPECT_EQ(sendEmailWindow.lastText(), u"Sending message..........."_s);
+}
+
+TEST_F(SmtpSessionTest, repliesArrivingByteByByte_driveTheDialogueAsWholeOnes)
+{
+    ASSERT_TRUE(send(sendEmail));
+    ASSERT_TRUE(server.waitForClient());
+    for (const char c : QByteArray("220 mail.example.org ready\r\n"))
+        ASSERT_TRUE(sayAndAwaitReading(QByteArray(1, c), sendEmail));
+    ASSERT_EVENTUALLY(server.received == "HELO [127.0.0.1]\r\n");
+    for (const char c : QByteArray("250-hello\r\n250 there\r\n"))
+        ASSERT_TRUE(sayAndAwaitReading(QByteArray(1, c), sendEmail));
+    ASSERT_EVENTUALLY(server.received.endsWith("RSET\r\n"));
+    EXPECT_EQ(server.received, "HELO [127.0.0.1]\r\nRSET\r\n");
+    EXPECT_EQ(sendEmail.smtpStep(), 1);
 }
 
 TEST_F(SmtpSessionTest, replyWithoutBlankAndTransientErrors_changeNothing)
 {
     ASSERT_TRUE(send(sendEmail));
     ASSERT_TRUE(server.waitForClient());
-    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
+    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
     ASSERT_TRUE(sayAndAwaitReading("250\r\n", sendEmail));
     ASSERT_TRUE(sayAndAwaitReading("421 4.7.0 Try again later\r\n", sendEmail));
-    EXPECT_EQ(server.received, "HELO 127.0.0.1\r\n");
+    EXPECT_EQ(server.received, "HELO [127.0.0.1]\r\n");
     EXPECT_EQ(sendEmail.smtpStep(), 6);
     ASSERT_TRUE(server.sayAndAwait("250 hi\r\n", "RSET\r\n"));
 }
@@ -179,23 +203,66 @@ TEST_F(SmtpSessionTest, errorReply_quitsAndTheFarewellCloses)
     upToData();
     ASSERT_TRUE(server.sayAndAwait("550 5.1.1 No such user\r\n", "QUIT\r\n"));
     EXPECT_EQ(sendEmail.smtpStep(), 999);
-    EXPECT_EQ(sendEmailWindow.lastText(), u"Error sending mail..."_s);
+    EXPECT_EQ(sendEmailWindow.lastText(), u"Error sending mail... 550 5.1.1 No such user"_s);
     EXPECT_FALSE(sendEmail.isClosed());
     server.say("221 Bye\r\n");
     ASSERT_TRUE(closedSoon(sendEmail));
-    EXPECT_EQ(sendEmailWindow.lastText(), u"Disconnected from mail server after error..."_s);
+    EXPECT_EQ(sendEmailWindow.lastText(),
+              u"Disconnected from mail server after error... 550 5.1.1 No such user"_s);
     EXPECT_EQ(sendEmail.smtpStep(), 0);
     EXPECT_THAT(sendEmailWindow.events, testing::Not(Contains(u"close window"_s)));
+    EXPECT_THAT(problems, ElementsAre(u"550 550 5.1.1 No such user"_s));
+}
+
+TEST_F(SmtpSessionTest, theServerClosingAfterQuit_isItsFarewell_notAFailure)
+{
+    for (const QByteArray& refusal : {QByteArray(), QByteArray("550 5.1.1 No such user\r\n")}) {
+        ASSERT_TRUE(send(sendEmail));
+        upToData();
+        if (refusal.isEmpty()) {
+            ASSERT_TRUE(server.sayAndAwait("250 ok\r\n", "DATA\r\n"));
+            ASSERT_TRUE(server.sayAndAwait("354 go\r\n", "\r\n.\r\n"));
+            ASSERT_TRUE(server.sayAndAwait("250 queued\r\n", "QUIT\r\n"));
+        } else {
+            ASSERT_TRUE(server.sayAndAwait(refusal, "QUIT\r\n"));
+        }
+        // Gone without a 221.
+        server.drop();
+        ASSERT_TRUE(closedSoon(sendEmail));
+        EXPECT_EQ(sendEmailWindow.lastText(), refusal.isEmpty()
+                                                  ? u"Message Sent to sam@example.org"_s
+                                                  : u"Disconnected from mail server after error... "
+                                                    u"550 5.1.1 No such user"_s);
+        EXPECT_THAT(sendEmailWindow.events,
+                    testing::Not(Contains(testing::Truly(
+                        [](const QString& e) { return e.startsWith(u"failed"_s); }))));
+    }
+}
+
+TEST_F(SmtpSessionTest, aConnectionThatDropsAfterATransientReply_saysWhatTheServerSaid)
+{
+    ASSERT_TRUE(send(sendEmail));
+    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
+    ASSERT_TRUE(sayAndAwaitReading("421 4.7.0 Too busy, try later\r\n", sendEmail));
+    server.drop();
+    ASSERT_TRUE(closedSoon(sendEmail));
+    EXPECT_EQ(sendEmailWindow.lastText(), u"Error sending mail... the mail server closed the "
+                                          u"connection (421 4.7.0 Too busy, try later)"_s);
+    EXPECT_THAT(problems,
+                ElementsAre(u"%1 the mail server closed the connection (421 4.7.0 Too "
+                            u"busy, try later)"_s.arg(QAbstractSocket::RemoteHostClosedError)));
 }
 
 TEST_F(SmtpSessionTest, quickSendErrorReply_showsTheBoxAndClosesTheWindow)
 {
     ASSERT_TRUE(send(quickSend));
     ASSERT_TRUE(server.waitForClient());
-    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
+    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
     ASSERT_TRUE(server.sayAndAwait("554 Go away\r\n", "QUIT\r\n"));
-    EXPECT_THAT(quickWindow.events, ElementsAre(u"text Error sending mail..."_s,
-                                                u"box Error sending mail..."_s, u"close window"_s));
+    EXPECT_THAT(quickWindow.events,
+                ElementsAre(u"text Error sending mail... 554 Go away"_s,
+                            u"box Error sending mail... 554 Go away"_s, u"close window"_s));
 }
 
 TEST_F(SmtpSessionTest, quickSendDelivered_quitsAndClosesWithoutWaiting)
@@ -220,7 +287,7 @@ TEST_F(SmtpSessionTest, droppedConnection_isReportedAndRestoresTheWindow)
     for (SmtpSession* session : {&sendEmail, &quickSend}) {
         ASSERT_TRUE(send(*session));
         ASSERT_TRUE(server.waitForClient());
-        ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
+        ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
         server.drop();
         ASSERT_TRUE(closedSoon(*session));
     }
@@ -272,7 +339,7 @@ TEST_F(SmtpSessionTest, cancelMidDialogue_thenSendAgain_restartsAtTheGreeting)
 {
     ASSERT_TRUE(send(sendEmail));
     ASSERT_TRUE(server.waitForClient());
-    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
+    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
     ASSERT_TRUE(server.sayAndAwait("250 hi\r\n", "RSET\r\n"));
 
     sendEmail.cancel();
@@ -282,7 +349,7 @@ TEST_F(SmtpSessionTest, cancelMidDialogue_thenSendAgain_restartsAtTheGreeting)
 
     ASSERT_TRUE(send(sendEmail));
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.connections == 2; }));
-    ASSERT_TRUE(server.sayAndAwait("220 ready again\r\n", "HELO 127.0.0.1\r\n"));
+    ASSERT_TRUE(server.sayAndAwait("220 ready again\r\n", "HELO [127.0.0.1]\r\n"));
     EXPECT_EQ(sendEmail.smtpStep(), 6);
     EXPECT_TRUE(sendEmailWindow.events.filter(u"failed"_s).isEmpty());
 }
@@ -292,7 +359,7 @@ TEST_F(SmtpSessionTest, secondSendWhileOpen_isRefusedAndLeavesTheFirstAlone)
     ASSERT_TRUE(send(quickSend));
     ASSERT_TRUE(server.waitForClient());
     EXPECT_FALSE(send(quickSend));
-    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO 127.0.0.1\r\n"));
+    ASSERT_TRUE(server.sayAndAwait("220 ready\r\n", "HELO [127.0.0.1]\r\n"));
     EXPECT_EQ(server.connections, 1);
 }
 

@@ -5,6 +5,8 @@ namespace scentry::test {
 void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
 {
     asked.append({Asked::Kind::Message, text, title, icon});
+    if (whileMessageShown)
+        whileMessageShown(text);
 }
 
 bool ScriptedPrompts::question(const QString& text, const QString& title)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace scentry::test {
 
 // Answers prompts from a script and records what was asked, in order.
@@ -45,6 +47,8 @@ public:
     QList<bool> questionAnswers; // taken from the front; "no" when empty
     QStringList inputAnswers;    // taken from the front; empty text when empty
     QStringList fileAnswers;     // paths taken from the front; cancelled when empty
+    // Runs while a message box is "open", as a real one runs the event loop until it is closed.
+    std::function<void(const QString& text)> whileMessageShown;
 };
 
 } // namespace scentry::test

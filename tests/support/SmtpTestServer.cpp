@@ -20,6 +20,8 @@ SmtpTestServer::SmtpTestServer(const Options& options)
         arguments << u"--user"_s << options.user << u"--password"_s << options.password;
     if (options.loginOnly)
         arguments << u"--login-only"_s;
+    if (!options.refusedRecipient.isEmpty())
+        arguments << u"--refuse-recipient"_s << options.refusedRecipient;
     m_port = m_process.start(arguments);
     if (m_port == 0)
         m_failure = u"the test mail server did not start (python3-aiosmtpd installed?)"_s;
@@ -28,6 +30,11 @@ SmtpTestServer::SmtpTestServer(const Options& options)
 SmtpTestServer::~SmtpTestServer()
 {
     m_process.stop();
+}
+
+qsizetype SmtpTestServer::closedConnections() const
+{
+    return QDir(m_deliveries.path()).entryList({u"closed-*"_s}, QDir::Files).size();
 }
 
 QList<SmtpTestServer::Delivery> SmtpTestServer::deliveries() const

@@ -25,6 +25,8 @@ public:
         QString password{};
         // Offer AUTH LOGIN only.
         bool loginOnly = false;
+        // Answer RCPT TO for this address with "550 5.1.1 No such user".
+        QString refusedRecipient{};
     };
     struct Delivery
     {
@@ -47,6 +49,8 @@ public:
     quint16 port() const { return m_port; }
     // The messages accepted so far, in order.
     QList<Delivery> deliveries() const;
+    // How many connections have ended, from the server's side.
+    qsizetype closedConnections() const;
 
 private:
     QTemporaryDir m_deliveries;

@@ -45,6 +45,16 @@ public:
                            [&](QWindow* window) { QTest::keyRelease(window, key, modifiers); });
     }
 
+    // Text typed character by character.
+    static testing::AssertionResult type(const QWidget* intended, const QString& text)
+    {
+        return whenFocused(intended, [&](QWindow* window) {
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        });
+    }
+
 private:
     template <typename Send>
     static testing::AssertionResult whenFocused(const QWidget* intended, const Send& send)

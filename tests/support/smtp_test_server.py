@@ -2,8 +2,9 @@
 """A mail server for the tests, on a free loopback port.
 
 Prints "PORT <n>" once it listens, then writes every message it accepts into the folder given
-by --deliveries as one JSON file (envelope sender, recipients, content as base64). It runs until
-it is killed or its standard input closes.
+by --deliveries as one JSON file (envelope sender, recipients, content as base64), and an empty
+file "closed-<n>" whenever a connection has ended. It runs until it is killed or its standard
+input closes.
 """
 
 import argparse
@@ -20,9 +21,16 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 class Recorder:
-    def __init__(self, folder):
+    def __init__(self, folder, refused_recipient):
         self.folder = folder
+        self.refused_recipient = refused_recipient
         self.count = 0
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == self.refused_recipient:
+            return "550 5.1.1 No such user"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
@@ -38,6 +46,18 @@ class Recorder:
             os.fsync(out.fileno())
         os.rename(final + ".part", final)
         return "250 OK"
+
+
+class ClosingRecorder(SMTP):
+    """Marks each connection's end, so that tests can wait for it."""
+
+    closed = 0
+
+    def connection_lost(self, error):
+        super().connection_lost(error)
+        ClosingRecorder.closed += 1
+        marker = os.path.join(self.event_handler.folder, "closed-%04d" % ClosingRecorder.closed)
+        open(marker, "w").close()
 
 
 def authenticator_for(user, password):
@@ -65,9 +85,9 @@ async def serve(args):
         options["auth_require_tls"] = args.security == "starttls"
     if args.login_only:
         options["auth_exclude_mechanism"] = ["PLAIN"]
-    handler = Recorder(args.deliveries)
+    handler = Recorder(args.deliveries, args.refuse_recipient)
     server = await loop.create_server(
-        lambda: SMTP(handler, loop=loop, **options), "127.0.0.1", 0,
+        lambda: ClosingRecorder(handler, loop=loop, **options), "127.0.0.1", 0,
         ssl=context if args.security == "tls" else None)
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     # The test's end closes our standard input; a killed test leaves no server behind.
@@ -88,6 +108,7 @@ def main():
     parser.add_argument("--user")
     parser.add_argument("--password", default="")
     parser.add_argument("--login-only", action="store_true")
+    parser.add_argument("--refuse-recipient", help="answer RCPT for this address with 550")
     asyncio.run(serve(parser.parse_args()))
 
 

@@ -3,17 +3,27 @@
 #include "dialogs/ui/TwipsPlacer.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace scentry {
 
 namespace {
+
+// The design's measures, in twips.
+constexpr double FrameLeft = 240;
+constexpr double Indent = 240;
+constexpr double FieldWidth = 2895;
+constexpr double TextWidth = 3255;
+constexpr int MessageLines = 3;
 
 template <typename Control>
 Control* named(Control* control, const QString& name, const QString& toolTip = {})
@@ -57,9 +67,6 @@ void OptionsEmailPage::createServerFrame()
     addressLabel = named(new QLabel(u"Email Address"_s, serverFrame), u"addressLabel"_s,
                          u"Your email address "_s);
     Text2 = named(new QLineEdit(serverFrame), u"Text2"_s, u"@ is not required"_s);
-    // The labels' places are narrower than their captions in most fonts: they take two lines.
-    serverLabel->setWordWrap(true);
-    addressLabel->setWordWrap(true);
 }
 
 void OptionsEmailPage::createSendingFrame()
@@ -88,20 +95,37 @@ void OptionsEmailPage::createAfterFrame()
 
 void OptionsEmailPage::place(const TwipsPlacer& placer)
 {
-    placer.put(serverFrame, 240, 0, 4215, 1215);
-    placer.put(serverLabel, 120, 240, 1080, 375);
-    placer.put(Text8, 1200, 240, 2895, 375);
-    placer.put(addressLabel, 120, 840, 1080, 375);
-    placer.put(Text2, 1200, 720, 2895, 375);
-    placer.put(sendingFrame, 240, 1320, 4215, 2295);
-    placer.put(Check3, 240, 360, 3855, 255);
-    placer.put(Text4, 480, 600, 3255, 375);
-    placer.put(Check4, 240, 1080, 3855, 255);
-    placer.put(Text5, 480, 1320, 3255, 375);
-    placer.put(Check1, 240, 1800, 3960, 255);
-    placer.put(afterFrame, 240, 3840, 4215, 1335);
-    placer.put(Check2, 240, 360, 3855, 255);
-    placer.put(Check5, 240, 840, 3855, 255);
+    // Laid out by what the captions need in the font in use, never narrower than the design.
+    labelledRows(serverFrame, {{serverLabel, Text8}, {addressLabel, Text2}});
+    placer.atLeast(Text8, FieldWidth);
+    placer.atLeast(Text2, FieldWidth);
+
+    auto* sending = new QGridLayout(sendingFrame);
+    sending->setColumnStretch(1, 1);
+    // The two texts stand indented under their boxes.
+    sending->setColumnMinimumWidth(0, placer.twips().toPixelsX(Indent));
+    sending->addWidget(Check3, 0, 0, 1, 2);
+    sending->addWidget(Text4, 1, 1);
+    sending->addWidget(Check4, 2, 0, 1, 2);
+    sending->addWidget(Text5, 3, 1);
+    sending->addWidget(Check1, 4, 0, 1, 2);
+    placer.atLeast(Text4, TextWidth);
+    // A message of a few lines shows whole.
+    Text5->setFixedHeight(Text5->fontMetrics().lineSpacing() * MessageLines +
+                          2 * Text5->frameWidth() +
+                          2 * qRound(Text5->document()->documentMargin()));
+    placer.atLeast(Text5, TextWidth);
+
+    auto* after = new QVBoxLayout(afterFrame);
+    after->addWidget(Check2);
+    after->addWidget(Check5);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(placer.twips().toPixelsX(FrameLeft), 0, 0, 0);
+    page->addWidget(serverFrame);
+    page->addWidget(sendingFrame);
+    page->addWidget(afterFrame);
+    page->addStretch();
 }
 
 void OptionsEmailPage::connectModeRules()

@@ -5,12 +5,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace scentry {
 
 namespace {
+
+// The design's measures, in twips.
+constexpr double FrameWidth = 4695;
+constexpr double BrowserFrameHeight = 3255;
+constexpr double ChoiceIndent = 480;
 
 QRadioButton* choice(const QString& caption, int index, QWidget* frame)
 {
@@ -45,15 +51,34 @@ OptionsPreferencesPage::OptionsPreferencesPage(const TwipsPlacer& placer, QWidge
     Option1[5] = choice(u"Turn Advertising rotation on"_s, 5, advertisingFrame);
     Option1[4] = choice(u"Turn Advertising rotation off"_s, 4, advertisingFrame);
 
-    placer.put(browserFrame, 0, 0, 4695, 3255);
-    placer.put(Label1, 120, 360, 4455, 2775);
+    // Laid out by what the texts need in the font in use, never smaller than the design.
+    auto* browser = new QVBoxLayout(browserFrame);
+    browser->addWidget(Label1);
+    placer.atLeast(browserFrame, FrameWidth, BrowserFrameHeight);
     // The browser choices sit past the frame's right edge, out of sight; they still carry the
     // stored choice.
-    placer.put(Option1[0], 4680, 1800, 3855, 375);
-    placer.put(Option1[1], 4680, 2640, 3855, 375);
-    placer.put(advertisingFrame, 0, 3360, 4695, 1455);
-    placer.put(Option1[5], 480, 360, 3855, 375);
-    placer.put(Option1[4], 480, 840, 3855, 375);
+    m_hiddenChoiceTops = {placer.twips().toPixelsY(1800), placer.twips().toPixelsY(2640)};
+    for (const int index : {0, 1})
+        Option1[index]->resize(placer.twips().toPixels(3855, 375));
+
+    auto* advertising = new QVBoxLayout(advertisingFrame);
+    advertising->setContentsMargins(placer.twips().toPixelsX(ChoiceIndent), -1, -1, -1);
+    advertising->addWidget(Option1[5]);
+    advertising->addWidget(Option1[4]);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(browserFrame);
+    page->addWidget(advertisingFrame);
+    page->addStretch();
+}
+
+void OptionsPreferencesPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    browserFrame->layout()->activate();
+    for (std::size_t n = 0; n < m_hiddenChoiceTops.size(); ++n)
+        Option1.at(n)->move(browserFrame->width(), m_hiddenChoiceTops.at(n));
 }
 
 void OptionsPreferencesPage::setTabStops(bool on)

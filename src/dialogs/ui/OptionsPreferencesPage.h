@@ -30,6 +30,13 @@ public:
     // Indexed as the program has always numbered them: 0 and 1 the browser, 4 "off" and 5 "on"
     // the advertising; 2 and 3 are not used.
     std::array<QRadioButton*, 6> Option1{};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Where the two browser choices stand, just past the right edge of their frame.
+    std::array<int, 2> m_hiddenChoiceTops{};
 };
 
 } // namespace scentry

@@ -3,10 +3,12 @@
 #include "dialogs/ui/TwipsPlacer.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +17,10 @@ namespace scentry {
 namespace {
 
 constexpr int HighestPort = 65535;
+// The design's measures, in twips.
+constexpr double FrameLeft = 240;
+constexpr double PortWidth = 1095;
+constexpr double FieldWidth = 2895;
 
 QLabel* label(const QString& caption, const QString& name, QWidget* frame)
 {
@@ -70,17 +76,24 @@ void OptionsServerPage::createAccountFrame()
 
 void OptionsServerPage::place(const TwipsPlacer& placer)
 {
-    placer.put(connectionFrame, 240, 0, 4215, 1335);
-    placer.put(portLabel, 120, 360, 1080, 375);
-    placer.put(portBox, 1200, 360, 1095, 375);
-    placer.put(securityLabel, 120, 840, 1080, 375);
-    placer.put(securityChoice, 1200, 840, 2895, 375);
-    placer.put(accountFrame, 240, 1440, 4215, 1935);
-    placer.put(userLabel, 120, 360, 1080, 375);
-    placer.put(userBox, 1200, 360, 2895, 375);
-    placer.put(passwordLabel, 120, 840, 1080, 375);
-    placer.put(passwordBox, 1200, 840, 2895, 375);
-    placer.put(passwordPlaceLabel, 120, 1320, 3975, 495);
+    // Laid out by what the captions need in the font in use, never narrower than the design.
+    labelledRows(connectionFrame, {{portLabel, portBox}, {securityLabel, securityChoice}});
+    // A port is a short number: its box keeps the design's width.
+    portBox->setSizePolicy(QSizePolicy::Fixed, portBox->sizePolicy().verticalPolicy());
+    placer.atLeast(portBox, PortWidth);
+    placer.atLeast(securityChoice, FieldWidth);
+
+    QGridLayout* account =
+        labelledRows(accountFrame, {{userLabel, userBox}, {passwordLabel, passwordBox}});
+    account->addWidget(passwordPlaceLabel, 2, 0, 1, 2);
+    placer.atLeast(userBox, FieldWidth);
+    placer.atLeast(passwordBox, FieldWidth);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(placer.twips().toPixelsX(FrameLeft), 0, 0, 0);
+    page->addWidget(connectionFrame);
+    page->addWidget(accountFrame);
+    page->addStretch();
 }
 
 void OptionsServerPage::setTabStops(bool on)

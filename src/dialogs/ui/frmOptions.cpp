@@ -14,14 +14,16 @@
 #include "platform/ui/WindowHelpers.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +40,19 @@ constexpr double PageTop = 600;
 constexpr double AwayLeft = -20000;
 constexpr double PageWidth = 4695;
 constexpr double PageHeight = 5160;
+constexpr double DialogWidth = 5685;
+constexpr double DialogHeight = 6615;
+constexpr double StripLeft = 120;
+constexpr double StripTop = 120;
+constexpr double StripWidth = 5415;
+constexpr double StripHeight = 6375;
+constexpr double StripMargin = 360;
+constexpr double OkLeft = 1080;
+constexpr double CancelLeft = 3360;
+constexpr double ButtonTop = 5760;
+constexpr double ButtonWidth = 1095;
+constexpr double ButtonHeight = 375;
+constexpr double Gap = 120;
 
 const QString& defaultSubject()
 {
@@ -72,9 +87,6 @@ frmOptions::frmOptions(const Services& services, MailPassword& password, QWidget
     setObjectName(u"frmOptions"_s);
     setWindowTitle(u"Options"_s);
     // The design's font: its captions fit the places the layout gives them.
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(8.25);
-    setFont(font);
     const TwipsPlacer placer(Twips::forPrimaryScreen());
     createControls(placer);
     setTopmost(this);
@@ -101,8 +113,6 @@ std::array<QWidget*, 3> frmOptions::picOptions() const
 
 void frmOptions::createControls(const TwipsPlacer& placer)
 {
-    const Twips twips = Twips::forPrimaryScreen();
-    setFixedSize(twips.toPixels(5685, 6615));
     tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName(u"tbsOptions"_s);
     tbsOptions->setExpanding(false);
@@ -112,19 +122,12 @@ void frmOptions::createControls(const TwipsPlacer& placer)
     tbsOptions->setTabToolTip(EmailTab, u"Quick Send Email"_s);
     tbsOptions->addTab(u"Server"_s);
     tbsOptions->setTabToolTip(ServerTab, u"Port, security and sign-in of the mail server"_s);
-    const int tabHeight = tbsOptions->sizeHint().height();
-    tbsOptions->setGeometry(twips.toPixelsX(120), twips.toPixelsY(120), twips.toPixelsX(5415),
-                            tabHeight);
     m_tabBody = new QFrame(this);
     m_tabBody->setFrameShape(QFrame::StyledPanel);
-    const QRect strip = twips.toPixels(120, 120, 5415, 6375);
-    m_tabBody->setGeometry(strip.adjusted(0, tabHeight, 0, 0));
 
     preferencesPage = new OptionsPreferencesPage(placer, this);
     emailPage = new OptionsEmailPage(placer, this);
     serverPage = new OptionsServerPage(placer, this);
-    for (QWidget* page : picOptions())
-        placer.put(page, AwayLeft, PageTop, PageWidth, PageHeight);
 
     cmdOK = new QPushButton(u"OK"_s, this);
     cmdOK->setObjectName(u"cmdOK"_s);
@@ -133,12 +136,58 @@ void frmOptions::createControls(const TwipsPlacer& placer)
     // Enter belongs to the boxes (it walks the mail choices), not to a default button.
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setAutoDefault(false);
-    placer.put(cmdOK, 1080, 5760, 1095, 375);
-    placer.put(cmdCancel, 3360, 5760, 1095, 375);
+    arrange(placer.twips());
 
     connect(tbsOptions, &QTabBar::currentChanged, this, &frmOptions::showPage);
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::okPressed);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
+}
+
+QSize frmOptions::pageSize(const Twips& twips) const
+{
+    QSize size = twips.toPixels(PageWidth, PageHeight);
+    // As wide as the widest page needs at the least; wrapped texts fill the width there is.
+    for (QWidget* page : picOptions())
+        size = size.expandedTo(page->minimumSizeHint());
+    // Wrapped texts take the height they need at the width the pages now have.
+    for (QWidget* page : picOptions()) {
+        if (page->layout() != nullptr && page->layout()->hasHeightForWidth())
+            size.setHeight(
+                std::max(size.height(), page->layout()->totalHeightForWidth(size.width())));
+    }
+    return size;
+}
+
+void frmOptions::arrange(const Twips& twips)
+{
+    const QSize page = pageSize(twips);
+    const QPoint pageAt(twips.toPixelsX(PageLeft), twips.toPixelsY(PageTop));
+    for (QWidget* each : picOptions())
+        each->setGeometry(QRect(QPoint(twips.toPixelsX(AwayLeft), pageAt.y()), page));
+
+    const QSize button = twips.toPixels(ButtonWidth, ButtonHeight)
+                             .expandedTo(cmdOK->sizeHint())
+                             .expandedTo(cmdCancel->sizeHint());
+    const int buttonTop =
+        std::max(twips.toPixelsY(ButtonTop), pageAt.y() + page.height() + twips.toPixelsY(Gap));
+    cmdOK->setGeometry(QRect(QPoint(twips.toPixelsX(OkLeft), buttonTop), button));
+    const int cancelLeft =
+        std::max(twips.toPixelsX(CancelLeft), cmdOK->geometry().right() + twips.toPixelsX(Gap));
+    cmdCancel->setGeometry(QRect(QPoint(cancelLeft, buttonTop), button));
+
+    // The tab strip holds the pages and the buttons, with the design's margins around them.
+    const QPoint stripAt(twips.toPixelsX(StripLeft), twips.toPixelsY(StripTop));
+    const int stripRight = std::max({stripAt.x() + twips.toPixelsX(StripWidth),
+                                     pageAt.x() + page.width() + twips.toPixelsX(StripMargin),
+                                     cmdCancel->geometry().right() + twips.toPixelsX(StripMargin)});
+    const int stripBottom = std::max(stripAt.y() + twips.toPixelsY(StripHeight),
+                                     buttonTop + button.height() + twips.toPixelsY(StripMargin));
+    const int tabHeight = tbsOptions->sizeHint().height();
+    tbsOptions->setGeometry(stripAt.x(), stripAt.y(), stripRight - stripAt.x(), tabHeight);
+    m_tabBody->setGeometry(
+        QRect(QPoint(stripAt.x(), stripAt.y() + tabHeight), QPoint(stripRight, stripBottom)));
+    setFixedSize(twips.toPixels(DialogWidth, DialogHeight)
+                     .expandedTo(QSize(stripRight + stripAt.x(), stripBottom + stripAt.y())));
 }
 
 void frmOptions::showPage(int tab)
@@ -179,11 +228,15 @@ void frmOptions::loadMail()
     emailPage->Check3->setChecked(ticked(settings.read(SettingKeys::qsub)));
     emailPage->Check4->setChecked(ticked(settings.read(SettingKeys::qmess)));
     emailPage->Text4->setText(settings.read(SettingKeys::qicksub));
+    emailPage->Text4->setCursorPosition(0);
     emailPage->Text5->setPlainText(settings.read(SettingKeys::qickmess));
     if (!emailPage->hasMailMode())
         emailPage->Check3->setChecked(true);
-    if (emailPage->Text4->text().isEmpty())
+    if (emailPage->Text4->text().isEmpty()) {
         emailPage->Text4->setText(defaultSubject());
+        // The subject's beginning shows, as it reads.
+        emailPage->Text4->setCursorPosition(0);
+    }
     // Ticked last, a stored prompt clears the two automatic texts.
     emailPage->Check1->setChecked(ticked(settings.read(SettingKeys::promptsub)));
     emailPage->Check2->setChecked(ticked(settings.read(SettingKeys::closemail)));

@@ -16,6 +16,7 @@ class MailPassword;
 class OptionsEmailPage;
 class OptionsPreferencesPage;
 class OptionsServerPage;
+class Twips;
 class TwipsPlacer;
 
 // The options dialog: the browser and advertising preferences, the mail set-up and the mail
@@ -49,6 +50,9 @@ public:
 
 private:
     void createControls(const TwipsPlacer& placer);
+    // The design's places, grown where the texts need more room in the font in use.
+    void arrange(const Twips& twips);
+    QSize pageSize(const Twips& twips) const;
     void load();
     void loadMail();
     void loadPreferences();

@@ -94,6 +94,10 @@ QString MailCommands::newDirectoryRecipient()
         m_services.prompts.message(u"Invalid address '@'"_s);
         return {};
     }
+    if (!fitsAddressBook(answer)) {
+        m_services.prompts.message(AddressLettersRefusal.toString());
+        return {};
+    }
     const AddressBook book(m_services.state.paths().addressBookFile());
     if (!book.contains(answer) && !book.append(answer))
         throw Failure::pathAccess(m_services.state.paths().addressBookFile());
@@ -107,6 +111,10 @@ void MailCommands::sendhot(int index, const QString& caption)
         recipient = m_services.prompts.input(u"Please email address "_s);
         if (recipient.isEmpty())
             return;
+        if (!fitsAddressBook(recipient)) {
+            m_services.prompts.message(AddressLettersRefusal.toString());
+            return;
+        }
         AddressBook(m_services.state.paths().addressBookFile()).append(recipient);
     }
     const SettingsCopies& settings = m_services.state.settings;

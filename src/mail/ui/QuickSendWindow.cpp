@@ -1,6 +1,7 @@
 #include "mail/ui/QuickSendWindow.h"
 
 #include "core/AppState.h"
+#include "core/ErrorLog.h"
 #include "core/MailPassword.h"
 #include "core/SettingsStore.h"
 #include "mail/SmtpAccount.h"
@@ -26,12 +27,13 @@ QuickSendWindow::QuickSendWindow(const Services& services, const MailPassword& p
     setWindowTitle(u"Sending Message "_s);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(&m_session, &SmtpSession::textShown, &m_description, &DescriptionBox::showText);
-    connect(&m_session, &SmtpSession::messageBoxDue, this,
-            [this](const QString& text) { m_services.prompts.message(text); });
-    // Closing waits for the events under way, as a window cannot go in the middle of its own
-    // socket's signal.
-    connect(&m_session, &SmtpSession::windowCloseDue, this, &QWidget::close, Qt::QueuedConnection);
-    connect(&m_session, &SmtpSession::failed, this, &QWidget::close, Qt::QueuedConnection);
+    connect(&m_session, &SmtpSession::messageBoxDue, this, &QuickSendWindow::queueMessageBox);
+    connect(&m_session, &SmtpSession::windowCloseDue, this, &QuickSendWindow::closeWhenFree);
+    connect(&m_session, &SmtpSession::failed, this, &QuickSendWindow::closeWhenFree);
+    connect(&m_session, &SmtpSession::problemOccurred, this,
+            [this](const QString& description, int number) {
+                m_services.log.logError(u"winsock", description, number);
+            });
 }
 
 void QuickSendWindow::start()
@@ -54,6 +56,28 @@ void QuickSendWindow::start()
     const SmtpAccount account = smtpAccountFromSettings(m_services.settings, m_password.read());
     if (!m_session.send(mailing, account))
         QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void QuickSendWindow::queueMessageBox(const QString& text)
+{
+    m_boxDue = true;
+    QMetaObject::invokeMethod(
+        this, [this, text] { showMessageBox(text); }, Qt::QueuedConnection);
+}
+
+void QuickSendWindow::showMessageBox(const QString& text)
+{
+    m_services.prompts.message(text);
+    m_boxDue = false;
+    if (m_closeDue)
+        closeWhenFree();
+}
+
+void QuickSendWindow::closeWhenFree()
+{
+    m_closeDue = true;
+    if (!m_boxDue)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void QuickSendWindow::closeEvent(QCloseEvent* event)

@@ -30,10 +30,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The box waits for the event loop: opened from inside the socket's signal, its own event
+    // loop would let the window and its socket go while that signal is still being delivered.
+    void queueMessageBox(const QString& text);
+    void showMessageBox(const QString& text);
+    // Closes the window from the event loop, once no message box of it is waiting or open.
+    void closeWhenFree();
+
     Services m_services;
     const MailPassword& m_password;
     DescriptionBox& m_description;
     SmtpSession m_session;
+    bool m_boxDue = false;
+    bool m_closeDue = false;
 };
 
 } // namespace scentry

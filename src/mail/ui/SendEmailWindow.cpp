@@ -1,6 +1,7 @@
 #include "mail/ui/SendEmailWindow.h"
 
 #include "core/AppState.h"
+#include "core/ErrorLog.h"
 #include "core/MailPassword.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -131,13 +134,25 @@ void SendEmailWindow::connectControls()
         if (!text.isEmpty())
             addressEdited = u"1"_s;
     });
-    connect(Combo1, &QComboBox::activated, this, [this] { addressEdited = u"2"_s; });
-    Combo1->lineEdit()->installEventFilter(this);
+    // The box also reports an activation when it is left holding the text of an entry; only a
+    // pick from its list counts as picking.
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (std::exchange(m_pickingFromList, false))
+            addressEdited = u"2"_s;
+    });
+    // The box is its line edit's focus proxy: keys and focus come to the box, not to the edit.
+    Combo1->installEventFilter(this);
+    Combo1->view()->installEventFilter(this);
+    Combo1->view()->viewport()->installEventFilter(this);
 
     connect(&m_session, &SmtpSession::textShown, this, &SendEmailWindow::showStatus);
     connect(&m_session, &SmtpSession::normalCursorDue, this, &SendEmailWindow::showNormalCursor);
     connect(&m_session, &SmtpSession::failed, this, &SendEmailWindow::showNormalCursor);
     connect(&m_session, &SmtpSession::windowCloseDue, this, &QWidget::close);
+    connect(&m_session, &SmtpSession::problemOccurred, this,
+            [this](const QString& description, int number) {
+                m_services.log.logError(u"sendmail", description, number);
+            });
 }
 
 void SendEmailWindow::loadAddressBook()
@@ -210,17 +225,26 @@ void SendEmailWindow::cancel()
 
 void SendEmailWindow::removeAddress()
 {
-    const int selected = Combo1->findText(toBoxText(Combo1), Qt::MatchExactly);
-    if (toBoxText(Combo1).isEmpty() || selected < 0) {
+    const QString chosen = toBoxText(Combo1);
+    const int selected = Combo1->findText(chosen, Qt::MatchExactly);
+    if (chosen.isEmpty() || selected < 0) {
         showStatus(u"You must select someone"_s);
         return;
     }
-    Combo1->removeItem(selected);
-    Combo1->clearEditText();
-    QStringList addresses;
-    for (int i = 0; i < Combo1->count(); ++i)
-        addresses.append(Combo1->itemText(i));
-    AddressBook(m_services.state.paths().addressBookFile()).rewrite(addresses);
+    // The book is changed as it is now, which may hold addresses added since the window opened.
+    switch (AddressBook(m_services.state.paths().addressBookFile()).remove(chosen)) {
+    case AddressBook::Removal::Removed:
+    case AddressBook::Removal::NotFound:
+        Combo1->removeItem(selected);
+        Combo1->clearEditText();
+        break;
+    case AddressBook::Removal::TooLarge:
+        showStatus(u"The address book is too large to change; it is left as it is."_s);
+        break;
+    case AddressBook::Removal::NotWritten:
+        showStatus(u"The address book could not be written; it is left as it was."_s);
+        break;
+    }
 }
 
 void SendEmailWindow::updateaddress()
@@ -232,6 +256,10 @@ void SendEmailWindow::updateaddress()
     }
     if (addressEdited != u"1" || text.isEmpty())
         return;
+    if (!fitsAddressBook(text)) {
+        showStatus(AddressLettersRefusal.toString());
+        return;
+    }
     const AddressBook book(m_services.state.paths().addressBookFile());
     if (book.contains(text))
         return;
@@ -243,6 +271,9 @@ void SendEmailWindow::updateaddress()
 void SendEmailWindow::showStatus(const QString& text)
 {
     txStatus->setText(text);
+    // A text longer than the line shows its beginning, the whole of it in the tip.
+    txStatus->setCursorPosition(0);
+    txStatus->setToolTip(text);
 }
 
 void SendEmailWindow::showNormalCursor()
@@ -252,20 +283,58 @@ void SendEmailWindow::showNormalCursor()
 
 bool SendEmailWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool toBox = event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress;
-    if (!toBox || watched != Combo1->lineEdit())
+    if (watched == Combo1 && event->type() == QEvent::FocusOut)
+        toBoxLeft(static_cast<QFocusEvent*>(event)->reason());
+    if (watched == Combo1->view()->viewport() && event->type() == QEvent::MouseButtonRelease)
+        m_pickingFromList = true;
+    if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut && !Combo1->view()->isVisible())
-        updateaddress();
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            updateaddress();
-            tSubject->setFocus();
-            return true;
-        }
-    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == Combo1)
+        return toBoxKey(*key) || QDialog::eventFilter(watched, event);
+    if (watched == Combo1->view())
+        return listKey(*key) || QDialog::eventFilter(watched, event);
     return QDialog::eventFilter(watched, event);
+}
+
+bool SendEmailWindow::listKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Tab) {
+        // Tab leaves the open list for the box, as Escape does.
+        Combo1->hidePopup();
+        return true;
+    }
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)
+        m_pickingFromList = true;
+    return false;
+}
+
+bool SendEmailWindow::toBoxKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        updateaddress();
+        tSubject->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key.key() != Qt::Key_Tab || key.modifiers() != Qt::NoModifier)
+        return false;
+    // Tab from an empty box opens its list once; the next Tab moves on.
+    if (toBoxText(Combo1).isEmpty() && !m_listShownByTab && Combo1->count() > 0) {
+        m_listShownByTab = true;
+        Combo1->showPopup();
+        return true;
+    }
+    m_listShownByTab = false;
+    return false;
+}
+
+void SendEmailWindow::toBoxLeft(Qt::FocusReason reason)
+{
+    // The focus went into the box's own list.
+    if (reason == Qt::PopupFocusReason || Combo1->view()->isVisible())
+        return;
+    m_listShownByTab = false;
+    updateaddress();
 }
 
 void SendEmailWindow::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -65,6 +66,10 @@ private:
     void cancel();
     void removeAddress();
     void updateaddress();
+    // The To box's keys: true when one was taken.
+    bool toBoxKey(const QKeyEvent& key);
+    bool listKey(const QKeyEvent& key);
+    void toBoxLeft(Qt::FocusReason reason);
     void showStatus(const QString& text);
     void showNormalCursor();
 
@@ -72,6 +77,10 @@ private:
     const MailPassword& m_password;
     SmtpSession m_session;
     bool m_closeWhenSent = false;
+    // Tab from the empty To box opened its list: the next Tab moves on.
+    bool m_listShownByTab = false;
+    // The user is picking an entry from the open list.
+    bool m_pickingFromList = false;
 };
 
 } // namespace scentry

@@ -307,6 +307,7 @@ void KeyedTree::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = virtualKey(event);
+    m_keysDown.insert(key);
     Q_EMIT keyDown(key, event->modifiers());
     if (key == EnterKey) {
         event->accept();
@@ -320,9 +321,17 @@ void KeyedTree::keyPressEvent(QKeyEvent* event)
 
 void KeyedTree::keyReleaseEvent(QKeyEvent* event)
 {
-    if (state() != EditingState)
+    const bool pressedHere = m_keysDown.remove(virtualKey(event));
+    if (pressedHere && state() != EditingState)
         Q_EMIT keyUp(virtualKey(event));
     QTreeWidget::keyReleaseEvent(event);
+}
+
+void KeyedTree::focusOutEvent(QFocusEvent* event)
+{
+    // Keys released while the focus is away are not seen; their presses are forgotten.
+    m_keysDown.clear();
+    QTreeWidget::focusOutEvent(event);
 }
 
 void KeyedTree::mouseMoveEvent(QMouseEvent* event)

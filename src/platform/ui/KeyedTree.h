@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <optional>
@@ -95,6 +96,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
@@ -115,6 +117,9 @@ private:
     QString m_tag;
     bool m_claimsBackGestures = false;
     bool m_labelsEditable = false;
+    // The keys pressed in the tree and not yet released. A key pressed elsewhere, as Enter in a
+    // dialog that closed on it, comes up in the tree too, but it is no key of the tree's.
+    QSet<int> m_keysDown;
 };
 
 } // namespace scentry

@@ -9,10 +9,13 @@
 #include "support/ServicesFixture.h"
 #include "support/UserKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +25,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <array>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -84,7 +89,12 @@ TEST_F(OptionsDialogTest, firstOpening_onCleanStore_ticksSubjectAndShowsDefaultS
     // Opening saves nothing: no key is made before the user says OK.
     EXPECT_FALSE(QFile::exists(settings.filePath()));
 
-    EXPECT_EQ(dialog->size(), Twips::forPrimaryScreen().toPixels(5685, 6615));
+    // The design's size at the least; a larger font makes it larger.
+    const QSize design = Twips::forPrimaryScreen().toPixels(5685, 6615);
+    EXPECT_GE(dialog->width(), design.width());
+    EXPECT_GE(dialog->height(), design.height());
+    // The subject's beginning shows.
+    EXPECT_EQ(email().Text4->cursorPosition(), 0);
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QTabBar* tabs = dialog->tbsOptions;
     ASSERT_EQ(tabs->count(), 3);
@@ -94,6 +104,69 @@ TEST_F(OptionsDialogTest, firstOpening_onCleanStore_ticksSubjectAndShowsDefaultS
     EXPECT_EQ(tabs->tabToolTip(1), u"Quick Send Email"_s);
     EXPECT_EQ(tabs->tabText(2), u"Server"_s);
 }
+
+bool isCaptionOrField(const QWidget* control)
+{
+    return qobject_cast<const QAbstractButton*>(control) != nullptr ||
+           qobject_cast<const QLabel*>(control) != nullptr ||
+           qobject_cast<const QGroupBox*>(control) != nullptr ||
+           qobject_cast<const QLineEdit*>(control) != nullptr;
+}
+
+class OptionsLayoutTest : public OptionsDialogTest, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        m_font = QApplication::font();
+        QFont font(u"DejaVu Sans"_s);
+        font.setPointSize(GetParam());
+        QApplication::setFont(font);
+    }
+    void TearDown() override { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font;
+};
+
+// Whatever the font, every caption shows whole, every control lies inside its frame and the
+// dialog, and no frame runs under the buttons.
+TEST_P(OptionsLayoutTest, everyCaptionShowsWhole_andNothingRunsUnderTheButtons)
+{
+    open();
+    const std::array<QWidget*, 2> hidden{dialog->preferencesPage->Option1[0],
+                                         dialog->preferencesPage->Option1[1]};
+    for (int tab = 0; tab < dialog->tbsOptions->count(); ++tab) {
+        dialog->showPage(tab);
+        QWidget* page = dialog->picOptions().at(static_cast<std::size_t>(tab));
+        if (page->layout() != nullptr)
+            page->layout()->activate();
+        SCOPED_TRACE(page->objectName().toStdString());
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            const bool shown = control->isVisibleTo(page) &&
+                               std::find(hidden.begin(), hidden.end(), control) == hidden.end();
+            if (!shown || !isCaptionOrField(control))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (label == nullptr || !label->wordWrap()) {
+                EXPECT_GE(control->width(), control->minimumSizeHint().width());
+            }
+            const QRect inDialog(control->mapTo(dialog, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), dialog->size()).contains(inDialog));
+            if (qobject_cast<QGroupBox*>(control) != nullptr) {
+                EXPECT_LT(inDialog.bottom(), dialog->cmdOK->y());
+            }
+        }
+    }
+    EXPECT_GE(dialog->cmdOK->width(), dialog->cmdOK->sizeHint().width());
+    EXPECT_LE(dialog->cmdCancel->geometry().right(), dialog->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, OptionsLayoutTest, testing::Values(8, 12, 16),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return u"points%1"_s.arg(info.param).toStdString();
+                         });
 
 TEST_F(OptionsDialogTest, tabSwitching_showsOnePageAndGivesItTheTabOrder)
 {

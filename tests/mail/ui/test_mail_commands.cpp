@@ -6,6 +6,7 @@
 #include "support/Eventually.h"
 #include "support/MainWindowFixture.h"
 #include "support/SmtpTestServer.h"
+#include "support/UserKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +160,70 @@ TEST_F(MailCommandsTest, aHotDogIsMailedWithoutItsName_andANewAddressIsKept)
     EXPECT_THAT(content, HasSubstr(" Have a look\r\n \r\n \r\n \r\nhttp://www.dice.com/ \r\n"));
     EXPECT_THAT(content, testing::Not(HasSubstr("Dice\r\n")));
     EXPECT_EQ(folder.read(u"data/jobmail.dat"_s), "sam@example.org\r\nlee@example.org\r\n");
+}
+
+TEST_F(MailCommandsTest, aConfirmedQuickSend_outlivesTheServersFarewellWhileItsBoxIsOpen)
+{
+    const struct
+    {
+        const char* name;
+        QString refusedRecipient;
+        QString box;
+        QString description;
+    } cases[] = {
+        {"delivered",
+         {},
+         u"Message sent to sam@example.org"_s,
+         u"Message sent to sam@example.org"_s},
+        {"refused", u"sam@example.org"_s, u"Error sending mail... 550 5.1.1 No such user"_s,
+         u"Disconnected from mail server after error... 550 5.1.1 No such user"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SmtpTestServer::Options options;
+        options.refusedRecipient = c.refusedRecipient;
+        const test::SmtpTestServer server(options);
+        useServer(server);
+        mailBy(0, 1, 0);
+        state.settings.confirm = 1;
+        prompts.asked.clear();
+        // The box stays open until the server has said goodbye and closed the connection.
+        prompts.whileMessageShown = [&server](const QString&) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&server] { return server.closedConnections() > 0; }, 20'000));
+        };
+        selectDice();
+        mail().eaddress(2, u"sam@example.org"_s);
+
+        ASSERT_EVENTUALLY(!mail().quickSendWindow(), DeliveryTimeout);
+        EXPECT_EQ(server.closedConnections(), 1);
+        EXPECT_THAT(prompts.texts(), ElementsAre(c.box));
+        EXPECT_EQ(description(), c.description);
+        EXPECT_EQ(server.deliveries().size(), c.refusedRecipient.isEmpty() ? 1 : 0);
+        prompts.whileMessageShown = nullptr;
+    }
+    EXPECT_THAT(errorLog().toStdString(), HasSubstr("550 5.1.1 No such user 550 winsock"));
+}
+
+TEST_F(MailCommandsTest, aFailedQuickSendToATypedAddress_staysShownWhenItsEnterKeyComesUp)
+{
+    mailBy(0, 1, 0);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    settings.save(SettingKeys::smtpport, QString::number(closed.serverPort()));
+    closed.close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    selectDice();
+    ASSERT_TRUE(test::UserKeys::hasFocus(panes().tvTreeview));
+    prompts.inputAnswers = {u"lee@example.org"_s};
+    mail().eaddress(0, u"New email address"_s);
+
+    const QString refused = u"Error sending mail... the mail server refused the connection"_s;
+    ASSERT_EVENTUALLY_EQ(description(), refused, DeliveryTimeout);
+    // Enter, pressed in the address box that it closed, comes up in the tree.
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(description(), refused);
 }
 
 TEST_F(MailCommandsTest, aSecondQuickSendWhileOneRunsIsRefused)
