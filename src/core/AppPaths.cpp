@@ -134,6 +134,11 @@ QString AppPaths::linkReportFile() const
     return path(u"/sclink.txt");
 }
 
+QString AppPaths::errorReportCopyFile() const
+{
+    return path(u"/scerror.out");
+}
+
 QString AppPaths::upgradeVersionFile() const
 {
     return path(u"/upgrade1.txt");

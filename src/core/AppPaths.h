@@ -43,6 +43,8 @@ public:
     QString updateArchive() const;
     QString retiredUpdateArchive() const;
     QString linkReportFile() const;
+    // The copy of the error log that an upload sends, while the log itself may grow.
+    QString errorReportCopyFile() const;
     // The upgrade's files: the server's version, the archive with its signature beside it, and
     // the name the archive is retired under.
     QString upgradeVersionFile() const;

@@ -2,6 +2,8 @@
 
 #include "platform/Navigation.h"
 
+#include <QUrl>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -9,6 +11,12 @@ using namespace Qt::StringLiterals;
 namespace scentry {
 
 namespace {
+
+bool isWebPage(const QString& address)
+{
+    const QUrl url(address);
+    return (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+}
 
 constexpr qint16 Clicked = 1;
 
@@ -55,7 +63,8 @@ QString BannerRules::beforeNavigate(Navigation& navigation, QStringView adson, Q
         QString clicked = std::exchange(navigation.address, a.advertisementScript);
         adClicked = 0;
         navigation.cancel = true;
-        return clicked;
+        // A clicked advertisement opens in the user's browser: a web page, nothing else.
+        return isWebPage(clicked) ? clicked : QString();
     }
     if (!navigation.frame.isEmpty()) {
         navigation.address = a.advertisementScript;

@@ -20,7 +20,8 @@ public:
     const BannerAddresses& addresses() const { return m_addresses; }
 
     // Redirects or cancels a navigation about to happen in the banner and moves adsState and
-    // adClicked on. Returns the address a click sends to the user's browser (empty for none).
+    // adClicked on. Returns the address a click sends to the user's browser: a web address only
+    // (empty for none).
     QString beforeNavigate(Navigation& navigation, QStringView adson, QString& adsState,
                            qint16& adClicked) const;
     // What the banner loads after a page failed to load: the fallback script, unless that was

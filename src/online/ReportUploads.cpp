@@ -1,7 +1,7 @@
 #include "online/ReportUploads.h"
 
-#include "core/ErrorLog.h"
 #include "core/Failure.h"
+#include "core/FileHelpers.h"
 #include "online/RemoteNames.h"
 #include "online/UpdateServer.h"
 #include "platform/Clock.h"
@@ -16,35 +16,73 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-ReportUploads::ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock,
-                             const ErrorLog& log)
+namespace {
+
+// The log is small; one far larger was filled by something gone wrong and goes in parts.
+constexpr qint64 MaxLogBytes = qint64{4} * 1024 * 1024;
+
+} // namespace
+
+ReportUploads::ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock)
     : m_paths(std::move(paths))
     , m_server(server)
     , m_clock(clock)
-    , m_log(log)
 {}
 
 bool ReportUploads::uploadTwiceOpened(const QString& folder, const QString& localPath,
-                                      const QString& remoteName)
+                                      const QString& remoteName, UpdateServer::FailureNotice notice)
 {
     m_server.ftpFolder = folder;
-    m_server.openFtp();
-    if (!m_server.openFtp())
+    m_server.openFtp(notice);
+    if (!m_server.openFtp(notice))
         return false;
-    m_server.ftpTransfer(localPath, remoteName, u"up");
-    return true;
+    return m_server.ftpTransfer(localPath, remoteName, u"up", notice);
 }
 
-bool ReportUploads::puterror()
+ReportUploads::ErrorLogUpload ReportUploads::puterror()
 {
     const QString logFile = m_paths.errorLogFile();
-    if (!QFile::exists(logFile) || m_server.isBusy())
-        return false;
-    const QString remoteName = errorReportName(m_clock.now());
-    const bool ranThrough = runGuarded(
-        m_log, u"puterror", [&] { uploadTwiceOpened(u"scerrors"_s, logFile, remoteName); });
-    QFile::remove(logFile);
-    return ranThrough;
+    QFile log(logFile);
+    if (!log.exists())
+        return ErrorLogUpload::NothingToSend;
+    if (m_server.isBusy())
+        return ErrorLogUpload::ServerBusy;
+    if (!log.open(QIODevice::ReadOnly))
+        return ErrorLogUpload::Failed;
+    const QByteArray sent = log.read(MaxLogBytes);
+    log.close();
+    if (sent.isEmpty())
+        return ErrorLogUpload::NothingToSend;
+    const QString copy = m_paths.errorReportCopyFile();
+    const auto removeCopy = qScopeGuard([&copy] { QFile::remove(copy); });
+    if (!writeFileAtomically(copy, sent))
+        return ErrorLogUpload::Failed;
+    try {
+        if (!uploadTwiceOpened(u"scerrors"_s, copy, errorReportName(m_clock.now()),
+                               UpdateServer::FailureNotice::Quiet))
+            return ErrorLogUpload::Failed;
+    } catch (const Failure&) {
+        return ErrorLogUpload::Failed;
+    }
+    removeSentLines(sent);
+    return ErrorLogUpload::Sent;
+}
+
+void ReportUploads::removeSentLines(const QByteArray& sent) const
+{
+    const QString logFile = m_paths.errorLogFile();
+    QFile log(logFile);
+    if (!log.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray now = log.readAll();
+    log.close();
+    // A log that no longer begins with what was sent was replaced meanwhile: it stays.
+    if (!now.startsWith(sent))
+        return;
+    if (now.size() == sent.size())
+        QFile::remove(logFile);
+    else
+        writeFileAtomically(logFile, now.sliced(sent.size()));
 }
 
 void ReportUploads::reportlink(const BrokenLink& link, const QString& localBookmarkDate)
@@ -56,7 +94,8 @@ void ReportUploads::reportlink(const BrokenLink& link, const QString& localBookm
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size())
         throw Failure::pathAccess(reportFile);
     file.close();
-    uploadTwiceOpened(u"linkreport"_s, reportFile, linkReportName(link.name, link.key));
+    uploadTwiceOpened(u"linkreport"_s, reportFile, linkReportName(link.name, link.key),
+                      UpdateServer::FailureNotice::Tell);
 }
 
 } // namespace scentry

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/AppPaths.h"
+#include "online/UpdateServer.h"
 
 #include <QString>
 
 namespace scentry {
 
 class Clock;
-class ErrorLog;
-class UpdateServer;
 
 // A bookmark the user found broken, as the maker's link report names it.
 struct BrokenLink
@@ -25,24 +24,33 @@ struct BrokenLink
 class ReportUploads
 {
 public:
-    ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock, const ErrorLog& log);
+    enum class ErrorLogUpload
+    {
+        NothingToSend,
+        // Still busy with another transfer: the log waits for a later turn.
+        ServerBusy,
+        Sent,
+        Failed
+    };
 
-    // Sends the error log, if there is one, and deletes it whether it went or not. Returns
-    // whether one was sent for, so the report countdown starts again. A server still busy with
-    // another transfer leaves the log for a later turn.
-    bool puterror();
+    ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock);
+
+    // Sends the error log, if there is one, saying nothing to the user: it runs behind the user's
+    // work. What goes out is a copy; once the server has taken it, the lines sent leave the log
+    // and lines logged meanwhile stay. A log that could not be sent stays whole.
+    ErrorLogUpload puterror();
     // Writes and sends the link report with the date of the last bookmark build known to this
     // run. Throws a Failure on the way; the report file is deleted in every case.
     void reportlink(const BrokenLink& link, const QString& localBookmarkDate);
 
 private:
     bool uploadTwiceOpened(const QString& folder, const QString& localPath,
-                           const QString& remoteName);
+                           const QString& remoteName, UpdateServer::FailureNotice notice);
+    void removeSentLines(const QByteArray& sent) const;
 
     AppPaths m_paths;
     UpdateServer& m_server;
     const Clock& m_clock;
-    const ErrorLog& m_log;
 };
 
 } // namespace scentry

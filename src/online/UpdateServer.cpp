@@ -46,7 +46,7 @@ FtpEndpoint UpdateServer::endpoint() const
     return endpoint;
 }
 
-bool UpdateServer::openFtp()
+bool UpdateServer::openFtp(FailureNotice notice)
 {
     if (m_client.isBusy())
         throw Failure(u"The transfer is still busy with an earlier request"_s, BusyErrorNumber);
@@ -55,30 +55,30 @@ bool UpdateServer::openFtp()
     m_client.setRemoteFolder(u"scv2/"_s + ftpFolder + u'/');
     if (!m_client.connectToServer()) {
         Q_EMIT connectionFailed();
-        m_prompts.message(u" Connection failed"_s);
+        if (notice == FailureNotice::Tell)
+            m_prompts.message(u" Connection failed"_s);
         return false;
     }
     Q_EMIT connectionEstablished();
     return true;
 }
 
-void UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteName,
-                               QStringView direction)
+bool UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteName,
+                               QStringView direction, FailureNotice notice)
 {
-    if (!openFtp())
-        return;
+    if (!openFtp(notice))
+        return false;
     const bool upload = direction == u"up";
     m_downloading = !upload;
     m_notified = false;
-    if (upload)
-        m_client.upload(localPath, remoteName);
-    else
-        m_client.download(remoteName, localPath);
+    const bool moved =
+        upload ? m_client.upload(localPath, remoteName) : m_client.download(remoteName, localPath);
     // A short download can end before its first progress; its count shows all the same.
     if (m_downloading)
         Q_EMIT bytesShown(transferredText(m_client.bytesTransferred()));
     m_downloading = false;
     m_client.disconnectFromServer();
+    return moved;
 }
 
 void UpdateServer::onProgressed(qint64 bytes)

@@ -29,13 +29,22 @@ public:
     // "linkreport".
     QString ftpFolder;
 
+    // Whether a server that cannot be reached is told to the user: a transfer of the user's
+    // asking tells; one running in the background, behind the user's work, does not.
+    enum class FailureNotice
+    {
+        Tell,
+        Quiet
+    };
+
     // Logs in and chooses the folder; an open connection is only confirmed. Tells the user
-    // " Connection failed" and returns false when the server cannot be reached. Throws a
-    // Failure numbered BusyErrorNumber while a transfer runs.
-    bool openFtp();
-    // Moves one file: an upload when direction is "up", else a download. Callers tell from the
-    // files on disk whether it arrived; a download only ever leaves a whole file.
-    void ftpTransfer(const QString& localPath, const QString& remoteName, QStringView direction);
+    // " Connection failed" (unless quiet) and returns false when the server cannot be reached.
+    // Throws a Failure numbered BusyErrorNumber while a transfer runs.
+    bool openFtp(FailureNotice notice = FailureNotice::Tell);
+    // Moves one file: an upload when direction is "up", else a download; true when it went
+    // through. A download only ever leaves a whole file.
+    bool ftpTransfer(const QString& localPath, const QString& remoteName, QStringView direction,
+                     FailureNotice notice = FailureNotice::Tell);
 
     bool isBusy() const { return m_client.isBusy(); }
     // For tests that need short waits for a silent server.

@@ -52,50 +52,79 @@ std::vector<ImportEntry> bookmarksByFolder(const BookmarkFile& file)
     return entries;
 }
 
-// The names a folder holds already, as the store reads them from its files' names.
-QSet<QString> namesIn(const QString& folderPath)
+// A bookmark as the duplicate test sees it: its stored name and its address.
+QString bookmarkIdentity(const HotDogRecord& record)
+{
+    return record.sitenam + u'\n' + record.search;
+}
+
+// What a folder holds already: the names its files take, and the bookmarks they keep.
+struct FolderContents
 {
     QSet<QString> names;
+    QSet<QString> bookmarks;
+};
+
+FolderContents contentsOf(const QString& folderPath)
+{
+    FolderContents contents;
     const QStringList entries =
         QDir(folderPath)
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                        QDir::Unsorted);
-    for (const QString& entry : entries)
-        names.insert(readHotDogFileName(entry).name);
-    return names;
+    for (const QString& entry : entries) {
+        const HotDogEntry named = readHotDogFileName(entry);
+        contents.names.insert(named.name);
+        if (named.image != 0)
+            contents.bookmarks.insert(bookmarkIdentity(readHotDog(folderPath + u'/' + entry)));
+    }
+    return contents;
 }
 
 // Writes the imported bookmarks into their folders, each under a name its folder does not hold.
+// A bookmark its folder holds already, by name and address, is not written again, so that an
+// import run twice (or once more after an interrupted one) adds nothing twice.
 class FolderFiller
 {
 public:
+    enum class Outcome
+    {
+        Written,
+        AlreadyThere,
+        Failed
+    };
+
     explicit FolderFiller(const HotDogStore& store)
         : m_store(store)
     {}
 
-    // False when the folder could not be made or the bookmark not written.
-    bool add(const QString& folder, const QString& name, const HotDogRecord& record)
+    // Failed when the folder could not be made or the bookmark not written.
+    Outcome add(const QString& folder, const QString& name, const HotDogRecord& record)
     {
         const QString path = m_store.root() + u'/' + folder;
-        auto taken = m_taken.find(folder);
-        if (taken == m_taken.end()) {
+        auto held = m_held.find(folder);
+        if (held == m_held.end()) {
             if (!m_store.files().makeFolder(path))
-                return false;
-            taken = m_taken.insert(folder, namesIn(path));
+                return Outcome::Failed;
+            held = m_held.insert(folder, contentsOf(path));
         }
-        const QString free = freeBookmarkName(name, *taken, record.image);
+        const QString identity = bookmarkIdentity(record);
+        if (held->bookmarks.contains(identity))
+            return Outcome::AlreadyThere;
+        const QString free = freeBookmarkName(name, held->names, record.image);
         if (!writehotspot(m_store.files(), path, free, record))
-            return false;
-        taken->insert(free);
+            return Outcome::Failed;
+        held->names.insert(free);
+        held->bookmarks.insert(identity);
         m_filled.insert(folder);
-        return true;
+        return Outcome::Written;
     }
 
     int foldersFilled() const { return static_cast<int>(m_filled.size()); }
 
 private:
     const HotDogStore& m_store;
-    QHash<QString, QSet<QString>> m_taken;
+    QHash<QString, FolderContents> m_held;
     QSet<QString> m_filled;
 };
 
@@ -113,6 +142,8 @@ QString HotDogImportResult::summary() const
         counted(folders, u"Hot Dogs folder"_s, u"Hot Dogs folders"_s), QString::number(leftOut));
     if (leftOut > 0)
         text += u" (scripts, places and addresses longer than 350 characters cannot be kept)"_s;
+    if (alreadyThere > 0)
+        text += u", %1 already in Hot Dogs"_s.arg(alreadyThere);
     return text + u'.';
 }
 
@@ -156,12 +187,13 @@ HotDogImportResult HotDogImport::run(const QString& exportPath, const Progress& 
             const QString name = importBookmarkName(record.sitenam, record.search);
             if (record.sitenam.isEmpty())
                 record.sitenam = name;
-            if (!filler.add(entries[done].folder, name, record)) {
+            const FolderFiller::Outcome added = filler.add(entries[done].folder, name, record);
+            if (added == FolderFiller::Outcome::Failed) {
                 result.error = u"Cannot write into the Hot Dogs folder \"%1\"; the import "
                                u"stopped"_s.arg(entries[done].folder);
                 break;
             }
-            ++result.imported;
+            ++(added == FolderFiller::Outcome::Written ? result.imported : result.alreadyThere);
         }
         if (progress)
             progress(done + 1, total);

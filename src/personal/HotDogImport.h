@@ -15,6 +15,8 @@ struct HotDogImportResult
     int imported = 0;
     int folders = 0; // the folders that took bookmarks
     int leftOut = 0;
+    // Bookmarks their folder held already, by name and address: not written again.
+    int alreadyThere = 0;
     QString error;     // empty when the whole export was read
     QStringList notes; // what reading the export changed, one line each
 

@@ -19,6 +19,9 @@ QString folderNameRefusal(QStringView typed)
         return u"Please type a name for the folder."_s;
     if (name == u"." || name == u"..")
         return u"\".\" and \"..\" cannot name a folder."_s;
+    // The system hides such a folder, with everything in it.
+    if (name.startsWith(u'.'))
+        return u"A folder's name cannot begin with \".\"."_s;
     const bool outside = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
         return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F;
     });

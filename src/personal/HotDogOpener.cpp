@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/TextHelpers.h"
+#include "directory/SiteLookup.h"
 #include "personal/HotDogFile.h"
 #include "platform/Shell.h"
 
@@ -17,19 +18,23 @@ HotDogOpener::HotDogOpener(AppState& state, Shell& shell, VisitRecorder recordVi
     , m_recordVisit(std::move(recordVisit))
 {}
 
-void HotDogOpener::getkennel(const QString& path) const
+HotDogOpener::Outcome HotDogOpener::getkennel(const QString& path) const
 {
     const HotDogRecord record = readHotDog(path);
     const QString address = trimBlanks(record.search);
     if (m_state.mail.mailLookup == u"1") {
         m_state.mail.mailLookupUrl = removeSpaces(address);
         m_state.mail.mailLookup = u"0"_s;
-        return;
+        return Outcome::HandedToMail;
     }
     if (address.isEmpty())
-        return;
+        return Outcome::NothingToOpen;
+    // An imported bookmark may name anything: a local program, a page made of a script.
+    if (!SiteLookup::isOpenableAddress(address))
+        return Outcome::Refused;
     if (openAddress(address) && m_recordVisit)
         m_recordVisit(record.sitenam, address, record.descript);
+    return Outcome::Opened;
 }
 
 bool HotDogOpener::openAddress(const QString& address) const

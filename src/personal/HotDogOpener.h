@@ -20,9 +20,21 @@ public:
 
     HotDogOpener(AppState& state, Shell& shell, VisitRecorder recordVisit);
 
+    // What became of an opening.
+    enum class Outcome
+    {
+        Opened,
+        // The address went to the mail that asked for it.
+        HandedToMail,
+        // A missing or damaged file, or one without an address.
+        NothingToOpen,
+        // The address is of a kind the directory never opens either (a local file, a script).
+        Refused
+    };
+
     // Opens the bookmark file at the path. A missing or damaged file gives empty fields, and an
-    // empty address opens nothing.
-    void getkennel(const QString& path) const;
+    // empty address opens nothing. Only the kinds of address the directory opens are handed on.
+    Outcome getkennel(const QString& path) const;
 
 private:
     // Whether the shell was asked and did not refuse at once.

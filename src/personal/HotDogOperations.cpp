@@ -4,9 +4,12 @@
 #include "core/FileHelpers.h"
 #include "core/FileSystem.h"
 #include "core/TextHelpers.h"
+#include "personal/HotDogFile.h"
 #include "personal/HotDogNames.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -125,8 +128,26 @@ NameAnswer HotDogOperations::renameBookmark(const QString& folder, const QString
     const QString to = m_store.bookmarkPath(folder, stem, image);
     if (from != to)
         renameWithoutReplacing(from, to);
+    renameStored(to, trimBlanks(typed));
     // The node's label must lead back to the file: as typed only when the file is named so.
     return {NameAnswer::Outcome::Done, stem == trimBlanks(typed) ? typed.toString() : stem};
+}
+
+void HotDogOperations::renameStored(const QString& path, const QString& name) const
+{
+    const QFileInfo file(path);
+    // A damaged file is left as it is rather than written anew with empty fields.
+    if (file.size() < HotDogRecord::HeaderLength)
+        return;
+    const QDateTime visited = file.lastModified();
+    HotDogRecord record = readHotDog(path);
+    record.sitenam = name;
+    if (!writeFileAtomically(m_store.files(), path, encodeHotDogRecord(record)))
+        throw accessError();
+    // The file's time is the bookmark's last visit, which a rename does not change.
+    QFile written(path);
+    if (written.open(QIODevice::ReadWrite))
+        written.setFileTime(visited, QFileDevice::FileModificationTime);
 }
 
 void HotDogOperations::moveBookmark(const QString& folder, const QString& name, qint16 image,

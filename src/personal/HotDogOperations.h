@@ -68,6 +68,8 @@ public:
 private:
     QString folderPath(const QString& folder) const;
     QString bookmarkPath(const QString& folder, const QString& name, qint16 image) const;
+    // The name kept inside the bookmark's file follows a rename; its time stays.
+    void renameStored(const QString& path, const QString& name) const;
 
     HotDogStore m_store;
 };

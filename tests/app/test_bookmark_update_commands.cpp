@@ -266,5 +266,29 @@ TEST_F(BookmarkUpdateCommandsTest, theTimerSendsTheErrorLogAndStartsTheCountdown
     EXPECT_EQ(state.online.reportCycles, 0);
 }
 
+TEST_F(BookmarkUpdateCommandsTest, aFailedUploadKeepsTheLog_saysNothing_andNotesItOnceADay)
+{
+    test::pointNowhere(settings);
+    const QByteArray logged = "12/12/2026 9:30:15 AM\r\nOverflow 6 loadcats\r\n";
+    folder.write(u"scerror.txt"_s, logged);
+    prompts.asked.clear();
+
+    for (int turn = 0; turn < 2; ++turn) {
+        state.online.reportCycles = 5;
+        Q_EMIT window->timer().reportDue();
+        // Tried again when the countdown comes round once more.
+        EXPECT_EQ(state.online.reportCycles, 0);
+    }
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    const QByteArray log = folder.read(u"scerror.txt"_s);
+    EXPECT_TRUE(log.startsWith(logged));
+    EXPECT_EQ(log.count("puterror"), 1);
+
+    clock.set(clock.now().addDays(1));
+    state.online.reportCycles = 5;
+    Q_EMIT window->timer().reportDue();
+    EXPECT_EQ(folder.read(u"scerror.txt"_s).count("puterror"), 2);
+}
+
 } // namespace
 } // namespace scentry

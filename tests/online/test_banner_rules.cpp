@@ -87,6 +87,15 @@ TEST(banner_rules, eachNavigationIsRedirectedCancelledOrHandedToTheBrowser)
         {"a click goes to the browser", Elsewhere, u"_blank"_s, u"0"_s, 1, Ads, true, Elsewhere,
          u"-"_s},
         {"a frame of the script", Ads, u"_top"_s, u"0"_s, 0, Ads, true, {}, u"-"_s},
+        {"a clicked secure page goes to the browser",
+         u"https://jobs.test/a"_s,
+         {},
+         u"0"_s,
+         1,
+         Ads,
+         true,
+         u"https://jobs.test/a"_s,
+         u"-"_s},
     };
     const BannerRules rules(Sites);
     for (const Case& c : cases) {
@@ -104,6 +113,24 @@ TEST(banner_rules, eachNavigationIsRedirectedCancelledOrHandedToTheBrowser)
         EXPECT_EQ(clicked, 0);
         // A frame is cleared only when the script was to open in one.
         EXPECT_EQ(navigation.frame.isEmpty(), c.frame.isEmpty() || c.address == Ads);
+    }
+}
+
+TEST(banner_rules, aClickedAddressThatIsNoWebPage_opensNothing)
+{
+    const BannerRules rules(Sites);
+    for (const QString& address :
+         {u"smb://server/share"_s, u"ssh://host"_s, u"sftp://host/file"_s, u"javascript:alert(1)"_s,
+          u"file:///etc/passwd"_s, u"ftp://files.test/"_s, u"mailto:jobs@test"_s,
+          u"data:text/html,x"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        Navigation navigation{address, u"_blank"_s, false};
+        QString adsState = u"-"_s;
+        qint16 clicked = 1;
+        EXPECT_TRUE(rules.beforeNavigate(navigation, u"0", adsState, clicked).isEmpty());
+        EXPECT_TRUE(navigation.cancel);
+        EXPECT_EQ(navigation.address, Ads);
+        EXPECT_EQ(clicked, 0);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -24,7 +26,7 @@ protected:
         QDir(ftp->homePath()).mkpath(u"scv2/scerrors"_s);
         QDir(ftp->homePath()).mkpath(u"scv2/linkreport"_s);
     }
-    ReportUploads reports() { return ReportUploads(state.paths(), server, clock, log); }
+    ReportUploads reports() { return ReportUploads(state.paths(), server, clock); }
     QStringList arrived(const QString& remoteFolder) const
     {
         return QDir(ftp->homePath() + u"/scv2/"_s + remoteFolder)
@@ -35,13 +37,15 @@ protected:
     UpdateServer server{settings, prompts};
 };
 
+using Upload = ReportUploads::ErrorLogUpload;
+
 TEST_F(ReportUploadsTest, theErrorLogGoesUnderItsDateNameAndIsDeleted)
 {
     startServer();
     clock.set(QDateTime(QDate(2000, 3, 15), QTime(16, 36, 48)));
     folder.write(u"scerror.txt"_s, "3/15/2000 4:30:00 PM\r\nFile not found 53 loadcats\r\n");
 
-    EXPECT_TRUE(reports().puterror());
+    EXPECT_EQ(reports().puterror(), Upload::Sent);
 
     EXPECT_EQ(arrived(u"scerrors"_s), QStringList{u"v23_15_20004_36_48PM.txt"_s});
     EXPECT_EQ(ftp->read(u"scv2/scerrors/v23_15_20004_36_48PM.txt"_s),
@@ -49,18 +53,40 @@ TEST_F(ReportUploadsTest, theErrorLogGoesUnderItsDateNameAndIsDeleted)
     EXPECT_FALSE(QFile::exists(folder.file(u"scerror.txt"_s)));
 }
 
-TEST_F(ReportUploadsTest, withoutALogNothingIsSentAndWithoutAServerTheLogStillGoes)
+TEST_F(ReportUploadsTest, withoutALogNothingIsSent_andWithoutAServerTheLogStaysUntold)
 {
     startServer();
-    EXPECT_FALSE(reports().puterror());
+    EXPECT_EQ(reports().puterror(), Upload::NothingToSend);
     EXPECT_TRUE(arrived(u"scerrors"_s).isEmpty());
 
     test::pointNowhere(settings);
     folder.write(u"scerror.txt"_s, "an error\r\n");
-    EXPECT_TRUE(reports().puterror());
-    EXPECT_FALSE(QFile::exists(folder.file(u"scerror.txt"_s)));
-    // Opened twice, so the failed connection may be told twice.
-    EXPECT_THAT(prompts.texts(), testing::Each(u" Connection failed"_s));
+    EXPECT_EQ(reports().puterror(), Upload::Failed);
+    EXPECT_EQ(folder.read(u"scerror.txt"_s), QByteArray("an error\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.file(u"scerror.out"_s)));
+    // It runs behind the user's work: no box.
+    EXPECT_THAT(prompts.texts(), testing::IsEmpty());
+}
+
+TEST_F(ReportUploadsTest, linesLoggedWhileTheLogIsSent_stayInIt)
+{
+    startServer();
+    folder.write(u"scerror.txt"_s, "first\r\nan error 5 loadcats\r\n");
+    // Logged while the upload is under way.
+    bool logged = false;
+    QObject::connect(&server, &UpdateServer::connectionEstablished, &server, [this, &logged] {
+        if (std::exchange(logged, true))
+            return;
+        QFile log(folder.file(u"scerror.txt"_s));
+        ASSERT_TRUE(log.open(QIODevice::Append));
+        log.write("later\r\nanother 6 timer2\r\n");
+    });
+
+    EXPECT_EQ(reports().puterror(), Upload::Sent);
+    const QStringList sent = arrived(u"scerrors"_s);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(ftp->read(u"scv2/scerrors/"_s + sent.front()), "first\r\nan error 5 loadcats\r\n");
+    EXPECT_EQ(folder.read(u"scerror.txt"_s), QByteArray("later\r\nanother 6 timer2\r\n"));
 }
 
 TEST_F(ReportUploadsTest, aBrokenLinkArrivesAsOneFileWhateverTheBookmarkIsCalled)

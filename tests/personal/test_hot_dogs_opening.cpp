@@ -101,6 +101,38 @@ TEST_F(HotDogOpeningTest, anEmptyAddressOrAMissingFile_opensNothing)
     EXPECT_THAT(historyFiles(), IsEmpty());
 }
 
+TEST_F(HotDogOpeningTest, onlyTheDirectorysKindsOfAddressOpen_theRestIsRefused)
+{
+    using Outcome = HotDogOpener::Outcome;
+    const struct
+    {
+        QString url;
+        Outcome outcome;
+    } cases[] = {
+        {u"file:///home/me/run-me.desktop"_s, Outcome::Refused},
+        {u"data:text/html,<script>alert(1)</script>"_s, Outcome::Refused},
+        {u"/usr/bin/xterm"_s, Outcome::Refused},
+        {u"javascript:alert(1)"_s, Outcome::Refused},
+        {u"smb://server/share"_s, Outcome::Refused},
+        {u"http://www.dice.com/"_s, Outcome::Opened},
+        {u"https://secure.example/"_s, Outcome::Opened},
+        {u"ftp://files.example/"_s, Outcome::Opened},
+        {u"mailto:jobs@example.com"_s, Outcome::Opened},
+    };
+    for (const auto& c : cases) {
+        shell.opened.clear();
+        EXPECT_EQ(opener().getkennel(bookmark(c.url)), c.outcome) << c.url.toStdString();
+        const QStringList expected =
+            c.outcome == Outcome::Opened ? QStringList{c.url} : QStringList{};
+        EXPECT_EQ(shell.opened, expected) << c.url.toStdString();
+    }
+    // Only opened addresses are visits: the day's file for the name is the first opened one's.
+    EXPECT_THAT(historyFiles(), ElementsAre(u"030526/"_s, u"030526/Dice com.jbh"_s));
+    EXPECT_EQ(
+        decodeHistoryRecord(test::folderSnapshot(history()).value(u"030526/Dice com.jbh"_s)).url,
+        u"http://www.dice.com/"_s);
+}
+
 struct CompanionCase
 {
     QString url;

@@ -6,8 +6,10 @@
 #include "support/RefusingFileSystem.h"
 #include "support/TestFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -101,16 +103,28 @@ TEST_F(HotDogOperationsTest, renameFolder_neverReplacesAnotherFolder_fullOrEmpty
 
 TEST_F(HotDogOperationsTest, renameBookmark_keepsItsIcon_cleansTheName_andShowsWhatTheFileHolds)
 {
-    const QByteArray dice = folder.read(u"bookmark/Jobs/Dice.07"_s);
+    const QString dicePath = root() + u"/Jobs/Dice.07"_s;
+    const QDateTime visited(QDate(2026, 2, 3), QTime(4, 5, 6));
+    QFile dice(dicePath);
+    ASSERT_TRUE(dice.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(dice.setFileTime(visited, QFileDevice::FileModificationTime));
+    dice.close();
+    HotDogRecord stored = readHotDog(dicePath);
+
     NameAnswer renamed = operations().renameBookmark(u"Jobs"_s, u"Dice"_s, 7, u"  Dice Jobs  "_s);
     EXPECT_EQ(renamed.outcome, Outcome::Done);
     EXPECT_EQ(renamed.text, u"  Dice Jobs  "_s);
-    EXPECT_EQ(folder.read(u"bookmark/Jobs/Dice Jobs.07"_s), dice);
+    // The name inside follows; the rest, and the time of the last visit, stay.
+    stored.sitenam = u"Dice Jobs"_s;
+    const QString renamedPath = root() + u"/Jobs/Dice Jobs.07"_s;
+    EXPECT_EQ(folder.read(u"bookmark/Jobs/Dice Jobs.07"_s), encodeHotDogRecord(stored));
+    EXPECT_EQ(QFileInfo(renamedPath).lastModified(), visited);
 
     // A full stop would split the name from the icon number: cleaned, and the node says so.
     renamed = operations().renameBookmark(u"Jobs"_s, u"Dice Jobs"_s, 7, u"dice.com"_s);
     EXPECT_EQ(renamed.text, u"dice com"_s);
     EXPECT_THAT(listing(u"Jobs"_s), ElementsAre(u"Monster.13"_s, u"dice com.07"_s));
+    EXPECT_EQ(readHotDog(root() + u"/Jobs/dice com.07"_s).sitenam, u"dice.com"_s);
 
     const auto before = disk();
     EXPECT_EQ(operations().renameBookmark(u"Jobs"_s, u"dice com"_s, 7, u" ./ "_s).outcome,

@@ -1,6 +1,7 @@
 #include "core/FileSystem.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogNames.h"
+#include "personal/HotDogOperations.h"
 #include "personal/HotDogOutline.h"
 #include "personal/HotDogStore.h"
 #include "support/FolderSnapshot.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
@@ -167,6 +169,28 @@ TEST_F(HotDogStoreTest, onlyFilesNamingAnIconAreBookmarks_theOthersAreDeletedOrL
     EXPECT_TRUE(QFile::exists(root() + u"/Loose.07"_s));
 }
 
+TEST_F(HotDogStoreTest, aLinkedFolderIsNeitherShownNorTouched_aDotNamedOneIsShown)
+{
+    const test::TestFolder outside;
+    outside.write(u"thesis.txt"_s, "x");
+    outside.write(u"Kept.07"_s, "bookmark elsewhere");
+    touch(u"Jobs/Dice.07"_s);
+    touch(u".NET Jobs/Azure.07"_s);
+    ASSERT_TRUE(QFile::link(outside.path(), root() + u"/Linked"_s));
+    const auto before = test::folderSnapshot(outside.path());
+
+    std::vector<QString> names;
+    for (const HotDogFolder& shown : store().load())
+        names.push_back(shown.name);
+    EXPECT_THAT(names, UnorderedElementsAre(u"Jobs"_s, u".NET Jobs"_s));
+    EXPECT_THAT(store().folderNames(), UnorderedElementsAre(u"Jobs"_s, u".NET Jobs"_s));
+    EXPECT_EQ(test::folderSnapshot(outside.path()), before);
+
+    HotDogOperations(store()).clearAll();
+    EXPECT_FALSE(QFileInfo::exists(root()));
+    EXPECT_EQ(test::folderSnapshot(outside.path()), before);
+}
+
 HotDogFolder listed(const QString& name, qsizetype files,
                     std::initializer_list<std::pair<const char*, qint16>> bookmarks,
                     std::initializer_list<qsizetype> places)
@@ -223,14 +247,15 @@ struct FolderNameCase
 TEST(HotDogNames, folderNamesThatLeadOutsideTheStoreOrAreBlankAreRefused)
 {
     const FolderNameCase cases[] = {
-        {u"Jobs"_s, false},   {u" Jobs in Ohio "_s, false},
-        {u"a.b"_s, false},    {u"C#: notes"_s, false},
-        {u""_s, true},        {u"   "_s, true},
-        {u"."_s, true},       {u".."_s, true},
-        {u" .. "_s, true},    {u"../Jobs"_s, true},
-        {u"a/b"_s, true},     {u"a\\b"_s, true},
-        {u"a\tb"_s, true},    {u"line\nbreak"_s, true},
-        {u"del\x7f"_s, true},
+        {u"Jobs"_s, false},    {u" Jobs in Ohio "_s, false},
+        {u"a.b"_s, false},     {u"C#: notes"_s, false},
+        {u""_s, true},         {u"   "_s, true},
+        {u"."_s, true},        {u".."_s, true},
+        {u" .. "_s, true},     {u"../Jobs"_s, true},
+        {u"a/b"_s, true},      {u"a\\b"_s, true},
+        {u"a\tb"_s, true},     {u"line\nbreak"_s, true},
+        {u"del\x7f"_s, true},  {u".NET Jobs"_s, true},
+        {u" .hidden"_s, true}, {u"Jobs.NET"_s, false},
     };
     for (const FolderNameCase& c : cases)
         EXPECT_EQ(!folderNameRefusal(c.typed).isEmpty(), c.refused) << c.typed.toStdString();

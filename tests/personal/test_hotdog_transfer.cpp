@@ -222,24 +222,51 @@ TEST_F(HotDogTransfer, namesAlreadyInTheFolder_getTheNextNumber)
                             "</DL><p>\n";
 
     ASSERT_EQ(importText(html).imported, 3);
-    ASSERT_EQ(importText(html).imported, 3);
+    // Another name or another address is another bookmark.
+    const QByteArray other = "<DL><p>\n"
+                             "<DT><A HREF=\"http://d.example/\">Jobs</A>\n"
+                             "<DT><A HREF=\"http://b.example/\">jobs</A>\n"
+                             "</DL><p>\n";
+    ASSERT_EQ(importText(other).imported, 2);
 
     EXPECT_THAT(QDir(bookmark(u"Imported"_s)).entryList(QDir::Files, QDir::Name),
-                ElementsAre(u"Jobs 2.07"_s, u"Jobs 3.07"_s, u"Jobs 4.07"_s, u"Jobs 5.07"_s,
-                            u"Jobs.13"_s, u"jobs 2.07"_s, u"jobs.07"_s));
+                ElementsAre(u"Jobs 2.07"_s, u"Jobs 3.07"_s, u"Jobs 4.07"_s, u"Jobs.13"_s,
+                            u"jobs 2.07"_s, u"jobs.07"_s));
     // The stored name stays the bookmark's own.
     EXPECT_EQ(readHotDog(bookmark(u"Imported/Jobs 3.07"_s)),
               (HotDogRecord{7, u"Jobs?"_s, u"http://b.example/"_s, {}}));
     EXPECT_EQ(readHotDog(bookmark(u"Imported/Jobs.13"_s)).search, u"u"_s);
 }
 
+TEST_F(HotDogTransfer, importingAgain_addsOnlyWhatIsNotThereYet_andSaysSo)
+{
+    const HotDogImportResult first = import(fixture(u"netscape_nested.htm"_s));
+    ASSERT_EQ(first.imported, 8);
+    const auto afterFirst = filesBelow(store());
+    // As if an import had been cut short: some bookmarks gone, to be brought in again.
+    ASSERT_TRUE(QFile::remove(bookmark(u"Imported/Nested 1.07"_s)));
+    ASSERT_TRUE(QFile::remove(bookmark(u"Folder2/Nested 2-1.07"_s)));
+
+    const HotDogImportResult again = import(fixture(u"netscape_nested.htm"_s));
+    EXPECT_EQ(again.imported, 2);
+    EXPECT_EQ(again.alreadyThere, 6);
+    EXPECT_EQ(again.summary(), u"Imported 2 bookmarks into 2 Hot Dogs folders, 0 left out, 6 "
+                               u"already in Hot Dogs."_s);
+    EXPECT_EQ(filesBelow(store()).keys(), afterFirst.keys());
+}
+
 TEST_F(HotDogTransfer, longNames_areCutSoThatNumberedFileNamesFitTheFileSystem)
 {
     // "€" takes three bytes in a file name: 100 of them would not fit into 255.
     const QString name(100, u'€');
-    const QByteArray site = "<DT><A HREF=\"http://x.example/\">" + name.toUtf8() + "</A>\n";
+    const auto site = [&name](const QByteArray& address) {
+        return "<DT><A HREF=\"" + address + "\">" + name.toUtf8() + "</A>\n";
+    };
 
-    ASSERT_EQ(importText("<DL><p>\n" + site + site + "</DL><p>\n").imported, 2);
+    ASSERT_EQ(importText("<DL><p>\n" + site("http://x.example/") + site("http://y.example/") +
+                         "</DL><p>\n")
+                  .imported,
+              2);
 
     const QStringList files = QDir(bookmark(u"Imported"_s)).entryList(QDir::Files, QDir::Name);
     ASSERT_THAT(files,

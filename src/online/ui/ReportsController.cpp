@@ -1,8 +1,10 @@
 #include "online/ui/ReportsController.h"
 
 #include "core/AppState.h"
+#include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "online/ReportUploads.h"
+#include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
@@ -34,16 +36,38 @@ ReportsController::ReportsController(const Services& services, UpdateServer& ser
 
 void ReportsController::puterror()
 {
-    ReportUploads reports(m_services.state.paths(), m_server, m_services.clock, m_services.log);
-    if (reports.puterror())
+    ReportUploads reports(m_services.state.paths(), m_server, m_services.clock);
+    switch (reports.puterror()) {
+    case ReportUploads::ErrorLogUpload::Sent:
         m_services.state.online.reportCycles = 0;
+        break;
+    case ReportUploads::ErrorLogUpload::Failed:
+        // Tried again when the countdown comes round once more.
+        m_services.state.online.reportCycles = 0;
+        noteFailedUpload();
+        break;
+    case ReportUploads::ErrorLogUpload::NothingToSend:
+    case ReportUploads::ErrorLogUpload::ServerBusy:
+        break;
+    }
+}
+
+void ReportsController::noteFailedUpload()
+{
+    // Once a day at the most: a server out of reach must not make the log grow without end.
+    const QDate today = m_services.clock.now().date();
+    if (m_failureNotedOn == today)
+        return;
+    m_failureNotedOn = today;
+    m_services.log.logError(u"puterror", u"The error log could not be sent to the update server",
+                            0);
 }
 
 void ReportsController::reportlink()
 {
     m_description.showHighlighted(u"Thank You Helping keep Scentry Current"_s);
     try {
-        ReportUploads reports(m_services.state.paths(), m_server, m_services.clock, m_services.log);
+        ReportUploads reports(m_services.state.paths(), m_server, m_services.clock);
         reports.reportlink(selectedLink(), m_services.state.online.localBookmarkDate);
     } catch (const Failure& failure) {
         m_services.prompts.message(QString::number(failure.number()) + u' ' + failure.description(),

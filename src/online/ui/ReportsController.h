@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 
+#include <QDate>
 #include <QObject>
 
 namespace scentry {
@@ -26,11 +27,14 @@ public:
 
 private:
     BrokenLink selectedLink() const;
+    void noteFailedUpload();
 
     Services m_services;
     UpdateServer& m_server;
     MainPanes& m_panes;
     DescriptionBox& m_description;
+    // The day a failed upload of the error log was last written to it.
+    QDate m_failureNotedOn;
 };
 
 } // namespace scentry

@@ -231,8 +231,11 @@ void HotDogsController::openSelected()
 void HotDogsController::getkennel()
 {
     const QTreeWidgetItem* node = tree()->selectedNode();
-    if (HotDogsTree::isBookmark(node))
-        m_opener.getkennel(bookmarkPath(node));
+    if (!HotDogsTree::isBookmark(node))
+        return;
+    if (m_opener.getkennel(bookmarkPath(node)) == HotDogOpener::Outcome::Refused)
+        m_services.prompts.message(u"Scentry opens web, FTP, news, gopher, telnet and mail "
+                                   u"addresses only; this bookmark's address is none of these."_s);
 }
 
 void HotDogsController::saveDescription()

@@ -24,6 +24,7 @@
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace scentry {
@@ -221,6 +222,22 @@ TEST_F(HotDogsViewTest, aClickOnABookmarkShowsWhenItWasWrittenAndItsComment)
     EXPECT_TRUE(status().isSimple());
 }
 
+TEST_F(HotDogsViewTest, aBookmarkToALocalFileOrAScript_isRefusedWithAWord)
+{
+    bookmark(u"Jobs"_s, {7, u"Run me"_s, u"file:///home/me/run-me.desktop"_s, {}});
+    bookmark(u"Jobs"_s, {7, u"Page"_s, u"data:text/html,<script>alert(1)</script>"_s, {}});
+    openHotDogs();
+    for (const QString& name : {u"Run me"_s, u"Page"_s}) {
+        QTreeWidgetItem* node = bookmarkNode(u"Jobs"_s, name);
+        select(node);
+        doubleClick(tree(), node);
+    }
+    EXPECT_THAT(shell.opened, IsEmpty());
+    ASSERT_EQ(prompts.asked.size(), 2);
+    EXPECT_THAT(prompts.asked[0].text.toStdString(), HasSubstr("addresses only"));
+    EXPECT_TRUE(test::folderSnapshot(folder.file(u"history"_s)).isEmpty());
+}
+
 TEST_F(HotDogsViewTest, openingABookmarkReachesTheShell_marksIt_andWritesOneHistoryFileADay)
 {
     openHotDogs();
@@ -396,7 +413,10 @@ TEST_F(HotDogsViewTest, renameByTheMenu_keepsTheIcon_andShowsTheNameAsTyped)
     EXPECT_EQ(prompts.asked[0].title, u"Rename Hot Dog Item"_s);
     EXPECT_EQ(dice->text(0), u"  Dice Jobs  "_s);
     EXPECT_FALSE(QFile::exists(file(u"Jobs/Dice.07"_s)));
-    EXPECT_EQ(readHotDog(file(u"Jobs/Dice Jobs.07"_s)), Dice);
+    // The name kept inside follows the rename, as Export and the Boneyard read it.
+    HotDogRecord renamed = Dice;
+    renamed.sitenam = u"Dice Jobs"_s;
+    EXPECT_EQ(readHotDog(file(u"Jobs/Dice Jobs.07"_s)), renamed);
 
     // The renamed node still finds its file.
     click(tree(), dice);
