@@ -23,9 +23,10 @@ BookmarkUpdate::BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock
 UpdateDates BookmarkUpdate::getinetopen()
 {
     m_server.ftpFolder = u"bookmarks"_s;
-    if (m_server.openFtp())
-        m_server.ftpTransfer(m_paths.serverStampFile(), u"update1.txt"_s, u"down");
     UpdateDates dates;
+    dates.serverReached = m_server.openFtp();
+    if (dates.serverReached)
+        m_server.ftpTransfer(m_paths.serverStampFile(), u"update1.txt"_s, u"down");
     dates.localDate = readLocalDate();
     dates.serverAnswered = QFile::exists(m_paths.serverStampFile());
     if (dates.serverAnswered)

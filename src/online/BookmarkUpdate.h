@@ -18,6 +18,8 @@ struct UpdateDates
     QString serverDate;
     // Whether the server's date file arrived at all.
     bool serverAnswered = false;
+    // Whether the server could be reached: when not, the user has been told so already.
+    bool serverReached = false;
 };
 
 // The steps of a bookmark update that talk to the server: fetching the dates and the archive.

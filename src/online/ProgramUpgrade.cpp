@@ -39,18 +39,23 @@ ProgramUpgrade::ProgramUpgrade(AppPaths paths, UpdateServer& server, const Setti
 bool ProgramUpgrade::openTwice()
 {
     m_server.ftpFolder = u"upgrade"_s;
-    m_server.openFtp();
+    // Only the second opening's failure is told: the user hears once that the server is out of
+    // reach.
+    m_server.openFtp(UpdateServer::FailureNotice::Quiet);
     return m_server.openFtp();
 }
 
-QString ProgramUpgrade::fetchServerVersion(const QString& runningVersion)
+ProgramUpgrade::ServerVersion ProgramUpgrade::fetchServerVersion()
 {
     const QString versionFile = m_paths.upgradeVersionFile();
-    if (openTwice())
+    ServerVersion answer;
+    answer.reached = openTwice();
+    if (answer.reached)
         m_server.ftpTransfer(versionFile, u"upgrade.txt"_s, u"down");
-    QString serverVersion = QFile::exists(versionFile) ? firstItemOf(versionFile) : runningVersion;
+    if (QFile::exists(versionFile))
+        answer.version = firstItemOf(versionFile);
     QFile::remove(versionFile);
-    return serverVersion;
+    return answer;
 }
 
 void ProgramUpgrade::downloadRelease()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace scentry {
 
 class SettingsStore;
@@ -16,9 +18,16 @@ class ProgramUpgrade
 public:
     ProgramUpgrade(AppPaths paths, UpdateServer& server, const SettingsStore& settings);
 
-    // The newest version the server offers, as the server writes it. When its version file does
-    // not arrive, the running version, so that nothing is offered.
-    QString fetchServerVersion(const QString& runningVersion);
+    // What the server's version file says.
+    struct ServerVersion
+    {
+        // Whether the server could be reached: when not, the user has been told so already.
+        bool reached = false;
+        // The newest version the server offers, as the server writes it; none when its version
+        // file did not arrive.
+        std::optional<QString> version;
+    };
+    ServerVersion fetchServerVersion();
 
     // Fetches the archive and its signature into the program folder; what an interrupted
     // attempt left there goes first, so only this release's files can be verified.

@@ -2,8 +2,8 @@
 
 #include "core/FileHelpers.h"
 #include "personal/NameCleaning.h"
+#include "personal/RecordText.h"
 #include "platform/Clock.h"
-#include "platform/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,25 +20,20 @@ namespace {
 
 constexpr qsizetype MaxTextLength = 32767;
 
-QByteArray field(const QString& text, int width)
-{
-    QByteArray bytes = toCp1252(text).left(width);
-    bytes.append(width - bytes.size(), ' ');
-    return bytes;
-}
-
 } // namespace
 
 QByteArray encodeHistoryRecord(const HistoryRecord& record)
 {
-    const QByteArray text = toCp1252(record.text).left(MaxTextLength);
+    const RecordTextEncoding encoding =
+        recordTextEncodingFor({record.name, record.url, record.text});
+    const QByteArray text = encodeRecordText(record.text, encoding, MaxTextLength);
     QByteArray bytes;
     bytes.reserve(HistoryRecord::HeaderLength + text.size());
     char marker[4];
-    qToLittleEndian<qint32>(1, marker);
+    qToLittleEndian(static_cast<qint32>(encoding), marker);
     bytes.append(marker, 4);
-    bytes += field(record.name, HistoryRecord::NameWidth);
-    bytes += field(record.url, HistoryRecord::UrlWidth);
+    bytes += encodeRecordField(record.name, encoding, HistoryRecord::NameWidth);
+    bytes += encodeRecordField(record.url, encoding, HistoryRecord::UrlWidth);
     char length[2];
     qToLittleEndian(static_cast<qint16>(text.size()), length);
     bytes.append(length, 2);
@@ -51,13 +46,17 @@ HistoryRecord decodeHistoryRecord(QByteArrayView bytes)
     HistoryRecord record;
     if (bytes.size() < HistoryRecord::HeaderLength)
         return record;
-    record.name = fromCp1252(bytes.sliced(4, HistoryRecord::NameWidth)).trimmed();
-    record.url =
-        fromCp1252(bytes.sliced(4 + HistoryRecord::NameWidth, HistoryRecord::UrlWidth)).trimmed();
+    const RecordTextEncoding encoding =
+        recordTextEncodingOf(qFromLittleEndian<qint32>(bytes.data()));
+    record.name = decodeRecordText(bytes.sliced(4, HistoryRecord::NameWidth), encoding).trimmed();
+    record.url = decodeRecordText(
+                     bytes.sliced(4 + HistoryRecord::NameWidth, HistoryRecord::UrlWidth), encoding)
+                     .trimmed();
     const auto length = qFromLittleEndian<qint16>(bytes.data() + HistoryRecord::HeaderLength - 2);
     const qsizetype available = bytes.size() - HistoryRecord::HeaderLength;
-    record.text = fromCp1252(
-        bytes.sliced(HistoryRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)));
+    record.text = decodeRecordText(
+        bytes.sliced(HistoryRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)),
+        encoding);
     return record;
 }
 

@@ -24,8 +24,9 @@ struct HistoryRecord
     bool operator==(const HistoryRecord&) const = default;
 };
 
-// The record's bytes: marker 1, name in 100 characters, address in 350, the text's length and
-// the text, little-endian and Windows-1252.
+// The record's bytes: the marker, name in 100 bytes, address in 350, the text's length in bytes
+// and the text, little-endian; marker 1 and Windows-1252 when the text fits the code page, else
+// marker 2 and UTF-8, as a Hot Dog's file.
 QByteArray encodeHistoryRecord(const HistoryRecord& record);
 // Reads what a record file holds; a short or damaged file gives empty fields.
 HistoryRecord decodeHistoryRecord(QByteArrayView bytes);

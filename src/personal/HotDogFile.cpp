@@ -2,7 +2,7 @@
 
 #include "core/FileHelpers.h"
 #include "personal/NameCleaning.h"
-#include "platform/Cp1252.h"
+#include "personal/RecordText.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -17,32 +17,32 @@ namespace {
 
 constexpr qint64 MaxFileBytes = HotDogRecord::HeaderLength + HotDogRecord::MaxDescription;
 
-QByteArray field(const QString& text, int width)
-{
-    QByteArray bytes = toCp1252(text).left(width);
-    bytes.append(width - bytes.size(), ' ');
-    return bytes;
-}
-
 QString iconSuffix(qint16 image)
 {
     return u"%1"_s.arg(image, 2, 10, QChar(u'0'));
+}
+
+RecordTextEncoding encodingOf(const HotDogRecord& record)
+{
+    return recordTextEncodingFor({record.sitenam, record.search, record.descript});
 }
 
 } // namespace
 
 QByteArray encodeHotDogRecord(const HotDogRecord& record)
 {
-    const QByteArray description = toCp1252(record.descript).left(HotDogRecord::MaxDescription);
+    const RecordTextEncoding encoding = encodingOf(record);
+    const QByteArray description =
+        encodeRecordText(record.descript, encoding, HotDogRecord::MaxDescription);
     QByteArray bytes;
     bytes.reserve(HotDogRecord::HeaderLength + description.size());
     char number[4];
-    qToLittleEndian<qint32>(1, number);
+    qToLittleEndian(static_cast<qint32>(encoding), number);
     bytes.append(number, 4);
     qToLittleEndian<qint16>(record.image, number);
     bytes.append(number, 2);
-    bytes += field(record.sitenam, HotDogRecord::NameWidth);
-    bytes += field(record.search, HotDogRecord::UrlWidth);
+    bytes += encodeRecordField(record.sitenam, encoding, HotDogRecord::NameWidth);
+    bytes += encodeRecordField(record.search, encoding, HotDogRecord::UrlWidth);
     qToLittleEndian(static_cast<qint16>(description.size()), number);
     bytes.append(number, 2);
     bytes += description;
@@ -54,15 +54,27 @@ HotDogRecord decodeHotDogRecord(QByteArrayView bytes)
     HotDogRecord record;
     if (bytes.size() < HotDogRecord::HeaderLength)
         return record;
+    const RecordTextEncoding encoding =
+        recordTextEncodingOf(qFromLittleEndian<qint32>(bytes.data()));
     record.image = qFromLittleEndian<qint16>(bytes.data() + 4);
-    record.sitenam = fromCp1252(bytes.sliced(6, HotDogRecord::NameWidth)).trimmed();
-    record.search =
-        fromCp1252(bytes.sliced(6 + HotDogRecord::NameWidth, HotDogRecord::UrlWidth)).trimmed();
+    record.sitenam = decodeRecordText(bytes.sliced(6, HotDogRecord::NameWidth), encoding).trimmed();
+    record.search = decodeRecordText(
+                        bytes.sliced(6 + HotDogRecord::NameWidth, HotDogRecord::UrlWidth), encoding)
+                        .trimmed();
     const auto length = qFromLittleEndian<qint16>(bytes.data() + HotDogRecord::HeaderLength - 2);
     const qsizetype available = bytes.size() - HotDogRecord::HeaderLength;
-    record.descript = fromCp1252(
-        bytes.sliced(HotDogRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)));
+    record.descript = decodeRecordText(
+        bytes.sliced(HotDogRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)),
+        encoding);
     return record;
+}
+
+bool keepsWhole(const HotDogRecord& record)
+{
+    HotDogRecord stored = record;
+    stored.sitenam = stored.sitenam.trimmed();
+    stored.search = stored.search.trimmed();
+    return decodeHotDogRecord(encodeHotDogRecord(stored)) == stored;
 }
 
 HotDogRecord readHotDog(const QString& path)

@@ -24,13 +24,17 @@ struct HotDogRecord
     bool operator==(const HotDogRecord&) const = default;
 };
 
-// The file's bytes: marker 1, the icon number, the name in 100 characters, the address in 350,
-// the description's length and the description, little-endian and Windows-1252. The file is
-// exactly as long as its content.
+// The file's bytes: the marker, the icon number, the name in 100 bytes, the address in 350, the
+// description's length in bytes and the description, little-endian. The marker is 1 and the text
+// Windows-1252 when it fits the code page, else 2 and the text UTF-8, each field cut only between
+// characters. The file is exactly as long as its content.
 QByteArray encodeHotDogRecord(const HotDogRecord& record);
-// Reads what a file holds: exactly the described length of description, whatever follows; a
-// short or damaged file gives empty fields.
+// Reads what a file holds, of either marker: exactly the described length of description,
+// whatever follows; a short or damaged file gives empty fields.
 HotDogRecord decodeHotDogRecord(QByteArrayView bytes);
+// Whether the file keeps every character of the record's fields (blanks at the ends of the name
+// and the address aside); a field too long for its room would be cut.
+bool keepsWhole(const HotDogRecord& record);
 // The record of the file at the path; empty fields when it cannot be read.
 HotDogRecord readHotDog(const QString& path);
 

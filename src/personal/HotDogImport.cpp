@@ -4,7 +4,6 @@
 #include "personal/HotDogFile.h"
 #include "personal/HotDogImportNames.h"
 #include "personal/bookmarkfile/BookmarkExportReader.h"
-#include "personal/bookmarkfile/Cp1252Fitting.h"
 #include "personal/bookmarkfile/ExportFile.h"
 
 #include <QDir>
@@ -12,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -128,6 +128,12 @@ private:
     QSet<QString> m_filled;
 };
 
+QString cutNote(const HotDogRecord& record)
+{
+    return u"\"%1\": the name or the description was longer than a Hot Dog keeps and was "
+           u"cut"_s.arg(record.sitenam.left(HotDogRecord::NameWidth));
+}
+
 QString counted(int count, const QString& singular, const QString& plural)
 {
     return QString::number(count) + u' ' + (count == 1 ? singular : plural);
@@ -145,6 +151,18 @@ QString HotDogImportResult::summary() const
     if (alreadyThere > 0)
         text += u", %1 already in Hot Dogs"_s.arg(alreadyThere);
     return text + u'.';
+}
+
+QString HotDogImportResult::summaryWithNotes() const
+{
+    // A message box taller than the screen hides its button: the rest is only counted.
+    constexpr qsizetype ShownNotes = 10;
+    QString text = summary();
+    for (const QString& note : notes.first(std::min(notes.size(), ShownNotes)))
+        text += u'\r' + note;
+    if (notes.size() > ShownNotes)
+        text += u"\rand %1 more"_s.arg(notes.size() - ShownNotes);
+    return text;
 }
 
 HotDogImport::HotDogImport(HotDogStore store)
@@ -179,11 +197,12 @@ HotDogImportResult HotDogImport::run(const QString& exportPath, const Progress& 
     const int total = static_cast<int>(entries.size());
     for (int done = 0; done < total; ++done) {
         const BookmarkNode& site = *entries[done].site;
-        HotDogRecord record{Icon, fitToCp1252(site.name).text, carriedAddress(site.address),
-                            fitToCp1252(site.description).text};
+        HotDogRecord record{Icon, site.name, carriedAddress(site.address), site.description};
         if (record.search.isEmpty()) {
             ++result.leftOut;
         } else {
+            if (!keepsWhole(record))
+                result.notes.append(cutNote(record));
             const QString name = importBookmarkName(record.sitenam, record.search);
             if (record.sitenam.isEmpty())
                 record.sitenam = name;

@@ -23,6 +23,8 @@ struct HotDogImportResult
     bool succeeded() const { return error.isEmpty(); }
     // "Imported 12 bookmarks into 3 Hot Dogs folders, 2 left out ..."
     QString summary() const;
+    // The summary, then the first notes and how many more there are.
+    QString summaryWithNotes() const;
 };
 
 // Brings the bookmarks of a browser's export (the Netscape bookmark file format) into the Hot

@@ -2,7 +2,6 @@
 
 #include "personal/HotDogFile.h"
 #include "personal/NameCleaning.h"
-#include "personal/bookmarkfile/Cp1252Fitting.h"
 #include "platform/Cp1252.h"
 
 #include <QUrl>
@@ -99,10 +98,10 @@ QString carriedAddress(QStringView address)
 
 QString importBookmarkName(const QString& name, const QString& address)
 {
-    QString own = cleanedName(fitToCp1252(name).text).trimmed();
+    QString own = cleanedName(name).trimmed();
     if (!own.isEmpty())
         return own;
-    const QString host = cleanedName(fitToCp1252(QUrl(address).host()).text).trimmed();
+    const QString host = cleanedName(QUrl(address).host()).trimmed();
     return host.isEmpty() ? u"Bookmark"_s : host;
 }
 

@@ -9,8 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
+namespace {
+
+// What file systems allow a name.
+constexpr qsizetype MaxFolderNameBytes = 255;
+
+} // namespace
+
 const QString BookmarkNameRefusal =
     u"A bookmark's name needs a character other than blanks and \\ / * : ? < > | + # \" ."_s;
+
+const QString BookmarkNameLengthRefusal =
+    u"A bookmark's name can hold at most 100 characters, fewer of those outside Western "
+    u"European languages."_s;
 
 QString folderNameRefusal(QStringView typed)
 {
@@ -27,6 +38,9 @@ QString folderNameRefusal(QStringView typed)
     });
     if (outside)
         return u"A folder's name cannot hold \"/\", \"\\\" or control characters."_s;
+    if (name.toUtf8().size() > MaxFolderNameBytes)
+        return u"A folder's name can hold at most 255 letters of the English alphabet, fewer of "
+               u"others."_s;
     return {};
 }
 

@@ -125,6 +125,10 @@ NameAnswer HotDogOperations::renameBookmark(const QString& folder, const QString
     if (stem.isEmpty())
         return {NameAnswer::Outcome::Refused, BookmarkNameRefusal};
     const QString from = bookmarkPath(folder, name, image);
+    HotDogRecord renamed = readHotDog(from);
+    renamed.sitenam = trimBlanks(typed);
+    if (!keepsWhole(renamed))
+        return {NameAnswer::Outcome::Refused, BookmarkNameLengthRefusal};
     const QString to = m_store.bookmarkPath(folder, stem, image);
     if (from != to)
         renameWithoutReplacing(from, to);

@@ -51,6 +51,25 @@ bool showsFolderBefore(QStringView a, QStringView b)
     return order != 0 ? order < 0 : a.compare(b) < 0;
 }
 
+namespace {
+
+// A folder's bookmarks as the tree shows them: by name as the folders are, then by icon.
+std::vector<const HotDogEntry*> byName(const std::vector<HotDogEntry>& bookmarks)
+{
+    std::vector<const HotDogEntry*> sorted;
+    sorted.reserve(bookmarks.size());
+    for (const HotDogEntry& bookmark : bookmarks)
+        sorted.push_back(&bookmark);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const HotDogEntry* a, const HotDogEntry* b) {
+        if (a->name.compare(b->name, Qt::CaseInsensitive) != 0 || a->name != b->name)
+            return showsFolderBefore(a->name, b->name);
+        return a->image < b->image;
+    });
+    return sorted;
+}
+
+} // namespace
+
 std::vector<HotDogNode> hotDogOutline(const std::vector<HotDogFolder>& folders,
                                       const QString& folderToExpand)
 {
@@ -81,9 +100,9 @@ std::vector<HotDogNode> hotDogOutline(const std::vector<HotDogFolder>& folders,
                          folder.name,
                          HotDogPicture::Folder,
                          !folderToExpand.isEmpty() && folder.name == folderToExpand});
-        for (const HotDogEntry& bookmark : folder.bookmarks)
-            nodes.push_back({HotDogKey::bookmark(number + bookmark.listedAt, bookmark.image),
-                             folderKey, bookmark.name, bookmark.image, false});
+        for (const HotDogEntry* bookmark : byName(folder.bookmarks))
+            nodes.push_back({HotDogKey::bookmark(number + bookmark->listedAt, bookmark->image),
+                             folderKey, bookmark->name, bookmark->image, false});
     }
     return nodes;
 }

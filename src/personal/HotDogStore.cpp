@@ -2,7 +2,9 @@
 
 #include "core/FileSystem.h"
 #include "personal/FolderListing.h"
+#include "personal/HotDogOutline.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -29,6 +31,13 @@ bool startsWithDigit(const QString& name)
     return !name.isEmpty() && name.front() >= u'0' && name.front() <= u'9';
 }
 
+// Every command on a bookmark finds its file as the name, "." and the icon in two digits.
+bool hasTwoDigitIcon(const QString& fileName)
+{
+    const QStringView suffix = QStringView(fileName).sliced(fileName.indexOf(u'.') + 1);
+    return suffix.size() == 2 && suffix[0].isDigit() && suffix[1].isDigit();
+}
+
 } // namespace
 
 HotDogEntry readHotDogFileName(const QString& fileName)
@@ -46,14 +55,16 @@ HotDogStore::HotDogStore(QString root, const FileSystem& files)
 
 QStringList HotDogStore::folderNames() const
 {
-    return listFolder(m_root, ListedEntries::Folders);
+    QStringList names = listFolder(m_root, ListedEntries::Folders);
+    std::stable_sort(names.begin(), names.end(), showsFolderBefore);
+    return names;
 }
 
 std::vector<HotDogFolder> HotDogStore::load() const
 {
     m_files->makeFolder(m_root);
     std::vector<HotDogFolder> folders;
-    const QStringList names = folderNames();
+    const QStringList names = listFolder(m_root, ListedEntries::Folders);
     folders.reserve(static_cast<std::size_t>(names.size()));
     for (const QString& name : names)
         folders.push_back(loadFolder(name));
@@ -69,8 +80,10 @@ HotDogFolder HotDogStore::loadFolder(const QString& folder) const
     for (const QString& fileName : fileNames) {
         HotDogEntry entry = readHotDogFileName(fileName);
         entry.listedAt = ++loaded.filesListed;
-        if (entry.image != 0)
+        if (entry.image != 0 && hasTwoDigitIcon(fileName))
             loaded.bookmarks.push_back(std::move(entry));
+        else if (entry.image != 0)
+            continue; // "Jobs.7", "Jobs.100": no bookmark the tree can name, but maybe the user's
         else if (fileName.contains(u'.') || !startsWithDigit(fileName))
             m_files->removeFile(path + u'/' + fileName);
     }

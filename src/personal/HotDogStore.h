@@ -45,9 +45,10 @@ public:
     // The folders in the order the file system lists them, each with its bookmarks in that
     // order. The root is made when missing. A file that names no icon number ("readme.txt",
     // "a.b.05", "notes") is deleted, as no bookmark can be read from it; a name of digits only
-    // is left alone.
+    // is left alone, and so is a number in other than two digits ("Jobs.7"), which is not
+    // listed.
     std::vector<HotDogFolder> load() const;
-    // The folders' names, in the order the file system lists them.
+    // The folders' names by name, as the tree shows them, for the menus that offer them.
     QStringList folderNames() const;
 
     QString folderPath(const QString& folder) const;

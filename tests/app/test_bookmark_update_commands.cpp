@@ -119,7 +119,7 @@ TEST_F(BookmarkUpdateCommandsTest, anOlderOrSameDayReleaseIsNotOffered)
     }
 }
 
-TEST_F(BookmarkUpdateCommandsTest, noDateFileOrNoServerEndsTheCheckWithBusyServer)
+TEST_F(BookmarkUpdateCommandsTest, noDateFileEndsTheCheckWithBusyServer_noServerIsToldOnce)
 {
     ftp->put(u"scv2/bookmarks/.keep"_s, {});
     checkbookmark();
@@ -130,7 +130,7 @@ TEST_F(BookmarkUpdateCommandsTest, noDateFileOrNoServerEndsTheCheckWithBusyServe
     prompts.asked.clear();
     test::pointNowhere(settings);
     checkbookmark();
-    EXPECT_EQ(prompts.texts(), (QStringList{u" Connection failed"_s, BusyServer}));
+    EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s});
     EXPECT_EQ(shownWindow(u"frmsearch1"_s), nullptr);
     EXPECT_TRUE(window->isEnabled());
 }

@@ -191,18 +191,17 @@ TEST_F(UpgradeCommandsTest, aVersionNewerInItsMinorNumberIsOffered_andMayBeDecli
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(UpgradeCommandsTest, noVersionFileOrNoServerIsUpToDate)
+TEST_F(UpgradeCommandsTest, noVersionFileIsABusyServer_noServerIsToldOnce_neitherIsUpToDate)
 {
     ftp->put(u"scv2/upgrade/.keep"_s, {});
     checkscupgrades();
-    EXPECT_EQ(prompts.texts(), QStringList{upToDate()});
+    EXPECT_EQ(prompts.texts(), QStringList{u"Server busy please try later"_s});
     EXPECT_TRUE(leftNoUpgradeFiles());
 
     prompts.asked.clear();
     test::pointNowhere(settings);
     checkscupgrades();
-    EXPECT_EQ(prompts.texts(),
-              (QStringList{u" Connection failed"_s, u" Connection failed"_s, upToDate()}));
+    EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s});
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -32,22 +32,28 @@ protected:
 TEST_F(ProgramUpgradeTest, theServersVersionIsTheFirstItemOfItsVersionFile)
 {
     ftp->put(u"scv2/upgrade/upgrade.txt"_s, " 2.1.0 , the new release\r\nmore\r\n");
-    EXPECT_EQ(upgrade().fetchServerVersion(u"2.0.13"_s), u"2.1.0"_s);
+    const ProgramUpgrade::ServerVersion answer = upgrade().fetchServerVersion();
+    EXPECT_TRUE(answer.reached);
+    EXPECT_EQ(answer.version, u"2.1.0"_s);
     EXPECT_FALSE(exists(u"upgrade1.txt"_s));
     EXPECT_TRUE(prompts.asked.isEmpty());
     EXPECT_EQ(ftp->transfers(), QStringList{u"RETR scv2/upgrade/upgrade.txt plain"_s});
 }
 
-TEST_F(ProgramUpgradeTest, noVersionFileOrNoServerGivesTheRunningVersion)
+TEST_F(ProgramUpgradeTest, noVersionFileOrNoServerGivesNoVersion_andAnUnreachableServerIsToldOnce)
 {
     ftp->put(u"scv2/upgrade/.keep"_s, {});
-    EXPECT_EQ(upgrade().fetchServerVersion(u"2.0.13"_s), u"2.0.13"_s);
+    ProgramUpgrade::ServerVersion answer = upgrade().fetchServerVersion();
+    EXPECT_TRUE(answer.reached);
+    EXPECT_EQ(answer.version, std::nullopt);
     EXPECT_TRUE(prompts.asked.isEmpty());
 
-    // The connection is opened twice, and each failed opening says so.
+    // The connection is opened twice; the user hears of the failure once.
     test::pointNowhere(settings);
-    EXPECT_EQ(upgrade().fetchServerVersion(u"2.0.13"_s), u"2.0.13"_s);
-    EXPECT_EQ(prompts.texts(), QStringList(2, u" Connection failed"_s));
+    answer = upgrade().fetchServerVersion();
+    EXPECT_FALSE(answer.reached);
+    EXPECT_EQ(answer.version, std::nullopt);
+    EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s});
     EXPECT_FALSE(exists(u"upgrade1.txt"_s));
 }
 

@@ -105,6 +105,17 @@ TEST_F(HistoryTest, longFieldsAreCutAndTextIsWindows1252)
     EXPECT_EQ(decodeHistoryRecord(bytes).url, QString(350, u'u'));
 }
 
+TEST_F(HistoryTest, textBeyondWindows1252_isKeptInAUtf8Record)
+{
+    history.addVisit(u"Работа"_s, u"http://hh.example/"_s, u"Вакансии 🚀"_s);
+    const QByteArray bytes = folder.read(u"history/031500/Работа.jbh"_s);
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData()), 2);
+    EXPECT_EQ(bytes.mid(4, 13), u"Работа "_s.toUtf8());
+    EXPECT_EQ(qFromLittleEndian<qint16>(bytes.constData() + 454), u"Вакансии 🚀"_s.toUtf8().size());
+    EXPECT_EQ(decodeHistoryRecord(bytes),
+              (HistoryRecord{u"Работа"_s, u"http://hh.example/"_s, u"Вакансии 🚀"_s}));
+}
+
 TEST_F(HistoryTest, aFolderThatCannotBeMadeLosesTheRecordSilently)
 {
     folder.write(u"history"_s, "a file where the folder should be");

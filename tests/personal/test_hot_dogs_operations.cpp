@@ -1,6 +1,7 @@
 #include "core/Failure.h"
 #include "core/FileSystem.h"
 #include "personal/HotDogFile.h"
+#include "personal/HotDogNames.h"
 #include "personal/HotDogOperations.h"
 #include "support/FolderSnapshot.h"
 #include "support/RefusingFileSystem.h"
@@ -126,9 +127,20 @@ TEST_F(HotDogOperationsTest, renameBookmark_keepsItsIcon_cleansTheName_andShowsW
     EXPECT_THAT(listing(u"Jobs"_s), ElementsAre(u"Monster.13"_s, u"dice com.07"_s));
     EXPECT_EQ(readHotDog(root() + u"/Jobs/dice com.07"_s).sitenam, u"dice.com"_s);
 
+    // Beyond Windows-1252 the name is kept in UTF-8.
+    renamed = operations().renameBookmark(u"Jobs"_s, u"dice com"_s, 7, u"Работа"_s);
+    EXPECT_EQ(renamed.outcome, Outcome::Done);
+    EXPECT_EQ(readHotDog(root() + u"/Jobs/Работа.07"_s).sitenam, u"Работа"_s);
+
     const auto before = disk();
-    EXPECT_EQ(operations().renameBookmark(u"Jobs"_s, u"dice com"_s, 7, u" ./ "_s).outcome,
+    EXPECT_EQ(operations().renameBookmark(u"Jobs"_s, u"Работа"_s, 7, u" ./ "_s).outcome,
               Outcome::Refused);
+    // A name its field cannot hold is refused with a word, not cut.
+    for (const QString& tooLong : {QString(101, u'n'), QString(51, u'ж')}) {
+        renamed = operations().renameBookmark(u"Jobs"_s, u"Работа"_s, 7, tooLong);
+        EXPECT_EQ(renamed.outcome, Outcome::Refused);
+        EXPECT_EQ(renamed.text, BookmarkNameLengthRefusal);
+    }
     EXPECT_EQ(disk(), before);
 }
 

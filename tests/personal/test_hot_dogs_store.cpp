@@ -39,6 +39,7 @@ struct FileCase
     QByteArray name;        // the 100 bytes of sitenam, before padding
     QByteArray url;         // the 350 bytes of search, before padding
     QByteArray description; // the bytes after desclen
+    qint32 marker;          // 1 for Windows-1252, 2 for UTF-8
 };
 
 class HotDogFileBytes : public testing::TestWithParam<FileCase>
@@ -49,7 +50,7 @@ TEST_P(HotDogFileBytes, fieldsSitAtTheirOffsets_andTheFileEndsWithTheDescription
     const FileCase& c = GetParam();
     const QByteArray bytes = encodeHotDogRecord(c.record);
     ASSERT_EQ(bytes.size(), 458 + c.description.size());
-    EXPECT_EQ(bytes.first(4), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData()), c.marker);
     EXPECT_EQ(int16At(bytes, 4), c.record.image);
     EXPECT_EQ(bytes.sliced(6, 100), padded(c.name, 100));
     EXPECT_EQ(bytes.sliced(106, 350), padded(c.url, 350));
@@ -62,25 +63,88 @@ const QString LongUrl = u"http://"_s + QString(400, u'u');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HotDogFileBytes,
-    testing::Values(
-        FileCase{"plain",
-                 {7, u"Dice"_s, u"http://www.dice.com/"_s, u"Technology jobs."_s},
-                 "Dice",
-                 "http://www.dice.com/",
-                 "Technology jobs."},
-        FileCase{
-            "emptyDescription", {13, u"Monster"_s, u"http://m/"_s, {}}, "Monster", "http://m/", ""},
-        FileCase{"longFieldsAreCut",
-                 {20, LongName, LongUrl, u"line one\r\nline two"_s},
-                 QByteArray(100, 'n'),
-                 (u"http://"_s + QString(343, u'u')).toLatin1(),
-                 "line one\r\nline two"},
-        FileCase{"windows1252",
-                 {1, u"Café €"_s, u"http://x/"_s, u"naïve"_s},
-                 "Caf\xe9 \x80",
-                 "http://x/",
-                 "na\xefve"}),
+    testing::Values(FileCase{"plain",
+                             {7, u"Dice"_s, u"http://www.dice.com/"_s, u"Technology jobs."_s},
+                             "Dice",
+                             "http://www.dice.com/",
+                             "Technology jobs.",
+                             1},
+                    FileCase{"emptyDescription",
+                             {13, u"Monster"_s, u"http://m/"_s, {}},
+                             "Monster",
+                             "http://m/",
+                             "",
+                             1},
+                    FileCase{"longFieldsAreCut",
+                             {20, LongName, LongUrl, u"line one\r\nline two"_s},
+                             QByteArray(100, 'n'),
+                             (u"http://"_s + QString(343, u'u')).toLatin1(),
+                             "line one\r\nline two",
+                             1},
+                    FileCase{"windows1252",
+                             {1, u"Café €"_s, u"http://x/"_s, u"naïve"_s},
+                             "Caf\xe9 \x80",
+                             "http://x/",
+                             "na\xefve",
+                             1},
+                    FileCase{"cyrillic",
+                             {7, u"Работа"_s, u"http://hh.example/"_s, u"Вакансии"_s},
+                             u"Работа"_s.toUtf8(),
+                             "http://hh.example/",
+                             u"Вакансии"_s.toUtf8(),
+                             2},
+                    // One character beyond the code page makes the whole record UTF-8.
+                    FileCase{"oneCharacterBeyondWindows1252",
+                             {7, u"Café"_s, u"http://x/"_s, u"naïve 中文"_s},
+                             u"Café"_s.toUtf8(),
+                             "http://x/",
+                             u"naïve 中文"_s.toUtf8(),
+                             2},
+                    FileCase{"utf8FieldsAreCutBetweenCharacters",
+                             {7, u"a"_s + QString(60, u'ж'), u"http://x/"_s, QString(20000, u'ж')},
+                             (u"a"_s + QString(49, u'ж')).toUtf8(),
+                             "http://x/",
+                             QString(16383, u'ж').toUtf8(),
+                             2},
+                    FileCase{"emojiGoWholeOrNotAtAll",
+                             {7, u"x"_s + u"😀"_s.repeated(30), u"http://x/"_s, u"😀"_s},
+                             (u"x"_s + u"😀"_s.repeated(24)).toUtf8(),
+                             "http://x/",
+                             u"😀"_s.toUtf8(),
+                             2}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.label); });
+
+TEST(HotDogFile, whatFitsItsFieldsComesBackUnchanged_whatDoesNotIsToldBeforeItIsCut)
+{
+    const struct
+    {
+        QString name;
+        QString description;
+        bool kept;
+    } cases[] = {
+        {u"Dice"_s, u"Technology jobs"_s, true},
+        {u"Café Jobs"_s, u"Übersicht – naïve"_s, true},
+        {u"Работа в Москве"_s, u"Вакансии для всех"_s, true},
+        {u"招聘网站"_s, u"中文职位"_s, true},
+        {u"Jobs 🚀"_s, u"🎉 hired"_s, true},
+        {QString(100, u'n'), QString(32767, u'd'), true},
+        {QString(50, u'ж'), QString(16383, u'ж'), true},
+        {QString(101, u'n'), QString(), false},
+        {QString(51, u'ж'), QString(), false},
+        {u"Dice"_s, QString(32768, u'd'), false},
+        {u"Dice"_s, QString(16384, u'ж'), false},
+        // Accents count two bytes once the record is UTF-8.
+        {QString(60, u'é'), u"中"_s, false},
+    };
+    for (const auto& c : cases) {
+        const HotDogRecord record{7, c.name, u"http://x.example/"_s, c.description};
+        EXPECT_EQ(keepsWhole(record), c.kept) << c.name.toStdString();
+        if (c.kept) {
+            EXPECT_EQ(decodeHotDogRecord(encodeHotDogRecord(record)), record)
+                << c.name.toStdString();
+        }
+    }
+}
 
 TEST(HotDogFile, anEmptyDescriptionGivesA458ByteFile_andReadingStopsAfterTheLength)
 {
@@ -145,7 +209,7 @@ TEST_F(HotDogStoreTest, onlyFilesNamingAnIconAreBookmarks_theOthersAreDeletedOrL
 {
     for (const QString& name :
          {u"Jobs.07"_s, u"Monster.07"_s, u"Monster.13"_s, u"readme.txt"_s, u"a.b.05"_s, u"notes"_s,
-          u"2024"_s, u".hidden.07"_s, u"Sub/Inner.07"_s})
+          u"2024"_s, u".hidden.07"_s, u"Sub/Inner.07"_s, u"Short.7"_s, u"Long.100"_s})
         touch(u"Boards/"_s + name);
     touch(u"Loose.07"_s);
 
@@ -159,14 +223,36 @@ TEST_F(HotDogStoreTest, onlyFilesNamingAnIconAreBookmarks_theOthersAreDeletedOrL
                                             std::pair{u"Monster"_s, qint16{7}},
                                             std::pair{u"Monster"_s, qint16{13}}));
     // Every plain file met counts, the deleted ones and the one of digits only among them.
-    EXPECT_EQ(folders[0].filesListed, 7);
+    EXPECT_EQ(folders[0].filesListed, 9);
 
+    // An icon number not in two digits names no file a command could find: neither listed nor
+    // deleted.
     EXPECT_THAT(QDir(root() + u"/Boards"_s)
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                ElementsAre(u".hidden.07"_s, u"2024"_s, u"Jobs.07"_s, u"Monster.07"_s,
-                            u"Monster.13"_s, u"Sub"_s));
+                ElementsAre(u".hidden.07"_s, u"2024"_s, u"Jobs.07"_s, u"Long.100"_s,
+                            u"Monster.07"_s, u"Monster.13"_s, u"Short.7"_s, u"Sub"_s));
     EXPECT_TRUE(QFile::exists(root() + u"/Boards/Sub/Inner.07"_s));
     EXPECT_TRUE(QFile::exists(root() + u"/Loose.07"_s));
+}
+
+TEST_F(HotDogStoreTest, foldersForTheMenus_andBookmarksInTheTree_comeByNameWhateverTheCase)
+{
+    for (const QString& name : {u"zeta/b.07"_s, u"Alpha/c.07"_s, u"beta/x.07"_s})
+        touch(name);
+    for (const QString& name : {u"delta.07"_s, u"Charlie.07"_s, u"alpha.13"_s, u"alpha.07"_s,
+                                u"Bravo.07"_s, u"echo.07"_s})
+        touch(u"zeta/"_s + name);
+
+    EXPECT_THAT(store().folderNames(), ElementsAre(u"Alpha"_s, u"beta"_s, u"zeta"_s));
+    const std::vector<HotDogNode> nodes = hotDogOutline(store().load(), {});
+    const auto zeta = std::find_if(nodes.begin(), nodes.end(),
+                                   [](const HotDogNode& node) { return node.text == u"zeta"; });
+    ASSERT_NE(zeta, nodes.end());
+    QStringList shown;
+    for (auto node = zeta + 1; node != nodes.end() && node->parentKey == zeta->key; ++node)
+        shown.append(node->text + u'.' + QString::number(node->picture));
+    EXPECT_THAT(shown, ElementsAre(u"alpha.7"_s, u"alpha.13"_s, u"b.7"_s, u"Bravo.7"_s,
+                                   u"Charlie.7"_s, u"delta.7"_s, u"echo.7"_s));
 }
 
 TEST_F(HotDogStoreTest, aLinkedFolderIsNeitherShownNorTouched_aDotNamedOneIsShown)
@@ -247,15 +333,28 @@ struct FolderNameCase
 TEST(HotDogNames, folderNamesThatLeadOutsideTheStoreOrAreBlankAreRefused)
 {
     const FolderNameCase cases[] = {
-        {u"Jobs"_s, false},    {u" Jobs in Ohio "_s, false},
-        {u"a.b"_s, false},     {u"C#: notes"_s, false},
-        {u""_s, true},         {u"   "_s, true},
-        {u"."_s, true},        {u".."_s, true},
-        {u" .. "_s, true},     {u"../Jobs"_s, true},
-        {u"a/b"_s, true},      {u"a\\b"_s, true},
-        {u"a\tb"_s, true},     {u"line\nbreak"_s, true},
-        {u"del\x7f"_s, true},  {u".NET Jobs"_s, true},
-        {u" .hidden"_s, true}, {u"Jobs.NET"_s, false},
+        {u"Jobs"_s, false},
+        {u" Jobs in Ohio "_s, false},
+        {u"a.b"_s, false},
+        {u"C#: notes"_s, false},
+        {u""_s, true},
+        {u"   "_s, true},
+        {u"."_s, true},
+        {u".."_s, true},
+        {u" .. "_s, true},
+        {u"../Jobs"_s, true},
+        {u"a/b"_s, true},
+        {u"a\\b"_s, true},
+        {u"a\tb"_s, true},
+        {u"line\nbreak"_s, true},
+        {u"del\x7f"_s, true},
+        {u".NET Jobs"_s, true},
+        {u" .hidden"_s, true},
+        {u"Jobs.NET"_s, false},
+        {QString(255, u'a'), false},
+        {QString(256, u'a'), true},
+        {QString(127, u'é'), false},
+        {QString(128, u'é'), true},
     };
     for (const FolderNameCase& c : cases)
         EXPECT_EQ(!folderNameRefusal(c.typed).isEmpty(), c.refused) << c.typed.toStdString();

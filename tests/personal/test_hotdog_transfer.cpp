@@ -172,9 +172,51 @@ TEST_F(HotDogTransfer, import_readsTheExportInItsOwnCharacterSet)
                    "</DL><p></DL><p>\n");
 
     EXPECT_EQ(result.imported, 1);
-    // Windows-1252 holds the "á" and the "ó", not the others: they lose their accents.
-    EXPECT_EQ(readHotDog(bookmark(u"Práce/Praca Gdansk.07"_s)),
-              (HotDogRecord{7, u"Praca Gdansk"_s, u"http://gdansk.example/"_s, u"Zamów zycie"_s}));
+    // Windows-1252 lacks "ń" and "ż": the record keeps them in UTF-8.
+    const QString file = bookmark(u"Práce/Praca Gdańsk.07"_s);
+    EXPECT_EQ(readHotDog(file),
+              (HotDogRecord{7, u"Praca Gdańsk"_s, u"http://gdansk.example/"_s, u"Zamów życie"_s}));
+    EXPECT_EQ(readAll(file).first(4), QByteArray("\x02\x00\x00\x00", 4));
+    EXPECT_THAT(result.notes, IsEmpty());
+}
+
+TEST_F(HotDogTransfer, namesAndCommentsInAnyScript_comeBackWhole_orAreSaidToBeCut)
+{
+    const struct
+    {
+        QString name;
+        QString comment;
+    } cases[] = {
+        {u"Dice"_s, u"Technology jobs"_s},
+        {u"Café emploi"_s, u"Offres – été"_s},
+        {u"Работа"_s, u"Вакансии в Москве"_s},
+        {u"招聘网站"_s, u"中文职位"_s},
+        {u"Jobs 🚀"_s, u"🎉 hired"_s},
+        {QString(60, u'ж'), u"over-long name"_s},
+        {u"Long comment"_s, QString(20000, u'ж')},
+    };
+    QByteArray html = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
+                      "<DL><p><DT><H3>Jobs</H3><DL><p>\n";
+    for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+        html += "<DT><A HREF=\"http://site" + QByteArray::number(i) + ".example/\">" +
+                cases[i].name.toUtf8() + "</A>\n<DD>" + cases[i].comment.toUtf8() + "\n";
+    }
+    html += "</DL><p></DL><p>\n";
+
+    const HotDogImportResult result = importText(html);
+    ASSERT_EQ(result.imported, std::ssize(cases));
+    EXPECT_EQ(result.notes.filter(u"was cut"_s).size(), 2)
+        << result.notes.join(u'\n').toStdString();
+    EXPECT_THAT(result.summaryWithNotes().toStdString(), HasSubstr("was cut"));
+
+    ASSERT_TRUE(HotDogExport(store()).run(folder.file(u"out.html"_s)).succeeded());
+    const std::vector<Carried> exported = exportContents(readAll(folder.file(u"out.html"_s)));
+    EXPECT_EQ(exported, storeContents(store()));
+    for (qsizetype i = 0; i < std::ssize(cases) - 2; ++i) {
+        const Carried whole{u"Jobs"_s, cases[i].name, u"http://site%1.example/"_s.arg(i),
+                            cases[i].comment};
+        EXPECT_THAT(exported, testing::Contains(whole)) << cases[i].name.toStdString();
+    }
 }
 
 TEST_F(HotDogTransfer, entriesTheStoreCannotCarry_areLeftOutAndCounted)

@@ -140,7 +140,8 @@ UpdateDates BookmarkUpdateController::getinetopen()
     BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
     UpdateDates dates = update.getinetopen();
     m_services.state.online.localBookmarkDate = dates.localDate;
-    if (!dates.serverAnswered) {
+    // A server out of reach has been told already; only one that answered is called busy.
+    if (dates.serverReached && !dates.serverAnswered) {
         if (m_progress.checkWindow)
             m_progress.checkWindow->close();
         m_services.prompts.message(BusyText, BusyTitle, Icon::Information);

@@ -73,18 +73,25 @@ void ProgramUpgradeController::runCheck()
     m_progress.checkWindow->Label2->setText(u"Retrieving data"_s);
     m_progress.checkWindow->show();
     const ProgramVersion running = programVersion();
-    const QString serverVersion =
+    const ProgramUpgrade::ServerVersion server =
         ProgramUpgrade(m_services.state.paths(), m_server, m_services.settings)
-            .fetchServerVersion(running.text());
+            .fetchServerVersion();
     if (m_progress.checkWindow)
         m_progress.checkWindow->close();
     m_status.setStatus(u"Checking for Upgrade completed"_s);
     m_description.showText({});
-    if (isNewerVersion(serverVersion, running)) {
+    // Without the server's word nothing is known of being up to date.
+    if (!server.reached)
+        return;
+    if (!server.version) {
+        m_services.prompts.message(u"Server busy please try later"_s);
+        return;
+    }
+    if (isNewerVersion(*server.version, running)) {
         if (m_services.state.installedCopy())
-            pointToPackageManager(serverVersion);
+            pointToPackageManager(*server.version);
         else
-            offerUpgrade(serverVersion);
+            offerUpgrade(*server.version);
         return;
     }
     m_services.prompts.message(

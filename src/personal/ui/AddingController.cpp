@@ -12,6 +12,7 @@
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
 
+#include <QTextEdit>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -153,7 +154,7 @@ void AddingController::report(const Addition& addition, Menu menu, int index)
 {
     const bool toListedFolder = index != CreateNewFolderEntry;
     StatusBarView& status = *m_panes.sbStatusBar;
-    if (!reportAddition(addition, m_services.prompts, status))
+    if (!reportAddition(addition, m_services.prompts, {status, *m_panes.Text2}))
         return;
     if (addition.outcome == Addition::Outcome::Added && menu == Menu::AddButton && toListedFolder)
         status.setStatus(addition.stem + u" added to "_s + addition.folder);

@@ -3,11 +3,13 @@
 #include "platform/Prompts.h"
 #include "shell/StatusBarView.h"
 
+#include <QTextEdit>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-bool reportAddition(const Addition& addition, Prompts& prompts, StatusBarView& status)
+bool reportAddition(const Addition& addition, Prompts& prompts, const AdditionViews& views)
 {
     switch (addition.outcome) {
     case Addition::Outcome::Ended:
@@ -16,14 +18,15 @@ bool reportAddition(const Addition& addition, Prompts& prompts, StatusBarView& s
         prompts.message(addition.message);
         return false;
     case Addition::Outcome::Cancelled:
-        status.setStatus(addition.stem + u" Cancelled "_s);
-        break;
+        views.status.setStatus(addition.stem + u" Cancelled "_s);
+        return true;
     case Addition::Outcome::Overwritten:
-        status.setStatus(addition.stem + u" overwritten  in "_s + addition.folder);
+        views.status.setStatus(addition.stem + u" overwritten  in "_s + addition.folder);
         break;
     case Addition::Outcome::Added:
         break;
     }
+    views.description.setPlainText(addition.stem + u" Added to Hot Dogs"_s);
     return true;
 }
 

@@ -85,11 +85,11 @@ void BookmarkTransferController::reportImport(const HotDogImportResult& result)
     if (result.imported > 0)
         Q_EMIT hotDogsChanged();
     if (result.succeeded()) {
-        m_services.prompts.message(result.summary(), ImportTitle.toString(),
+        m_services.prompts.message(result.summaryWithNotes(), ImportTitle.toString(),
                                    Prompts::Icon::Information);
         return;
     }
-    const QString done = result.imported > 0 ? result.summary() + u'\r' : QString();
+    const QString done = result.imported > 0 ? result.summaryWithNotes() + u'\r' : QString();
     m_services.prompts.message(done + result.error, ImportTitle.toString(), Prompts::Icon::Warning);
 }
 

@@ -142,7 +142,7 @@ void GrabController::addgrabbedhot(qint16 index, int menu)
 
 void GrabController::report(const Addition& addition, bool toListedFolder)
 {
-    if (!reportAddition(addition, m_services.prompts, *m_panes.sbStatusBar))
+    if (!reportAddition(addition, m_services.prompts, {*m_panes.sbStatusBar, *m_panes.Text2}))
         return;
     if (toListedFolder)
         m_services.state.siteViews.countShown = u"1"_s;

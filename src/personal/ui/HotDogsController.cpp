@@ -29,6 +29,9 @@ namespace scentry {
 namespace {
 
 const QString MustSelectBookmark = u"You must Select a bookmark"_s;
+constexpr QStringView DescriptionLengthRefusal =
+    u"This description is longer than a Hot Dog can keep (32,767 characters, fewer of those "
+    u"outside Western European languages). Please shorten it and save it again.";
 
 bool isBackGesture(const QKeyEvent& key)
 {
@@ -244,13 +247,18 @@ void HotDogsController::saveDescription()
     if (!HotDogsTree::isBookmark(node))
         return;
     const QString path = bookmarkPath(node);
-    m_panes.sbStatusBar->setStatushot(u"Last Visited: "_s +
-                                      generalDateText(QFileInfo(path).lastModified()));
     // The address getcomment read, unless the node has been renamed since.
     const QString address = path == m_shownPath ? m_shownAddress : readHotDog(path).search;
     const QString name = trimBlanks(node->text(0));
     const HotDogRecord record{HotDogsTree::imageOf(node), name, address,
                               m_panes.Text2->toPlainText()};
+    if (!keepsWhole(record)) {
+        // The box keeps the text, so nothing is lost while the user shortens it.
+        m_services.prompts.message(DescriptionLengthRefusal.toString());
+        return;
+    }
+    m_panes.sbStatusBar->setStatushot(u"Last Visited: "_s +
+                                      generalDateText(QFileInfo(path).lastModified()));
     writehotspot(m_services.files, store().root(),
                  trimBlanks(HotDogsTree::folderOf(node)) + u'/' + name, record);
     m_shownPath = path;

@@ -147,6 +147,7 @@ TEST_F(AddingTest, aSiteTreesMenuNamesTheSite_listsTheFoldersAndAddresses_andAdd
               diceAsAdded(icon));
     EXPECT_EQ(state.hotDogs.folderToExpand, u"Boards & Agencies"_s);
     EXPECT_EQ(state.siteViews.countShown, u"1"_s);
+    EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
     EXPECT_THAT(prompts.asked, IsEmpty());
 }
 
@@ -183,6 +184,7 @@ TEST_F(AddingTest, addingTwice_asksAsWorded_andCancelLeavesTheFirst)
     rightClick(siteTree(), siteTree()->node(DiceKey));
     choose(*menus().item1, u"Jobs"_s);
     EXPECT_EQ(status(), u"Dice overwritten  in Jobs"_s);
+    EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
     EXPECT_EQ(disk(), first);
 }
 

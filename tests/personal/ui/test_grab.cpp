@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
@@ -161,6 +162,7 @@ TEST_F(GrabTest, theTopmostBrowser_isOfferedUnderItsPageTitle_andTheChosenFolder
     EXPECT_EQ(bookmarkFiles(), QStringList{u"Agencies/Jobs.07"_s});
     EXPECT_EQ(bookmarkFile(u"Agencies/Jobs.07"_s), grabbed(u"Jobs "_s, Copied));
     EXPECT_EQ(state.siteViews.countShown, u"1"_s);
+    EXPECT_EQ(panes().Text2->toPlainText(), u"Jobs Added to Hot Dogs"_s);
     EXPECT_THAT(prompts.asked, IsEmpty());
     expectGrabOver();
 }

@@ -303,6 +303,25 @@ TEST_F(HotDogsViewTest, saveDescription_rewritesTheBookmarkWithTheBoxsText)
     QTest::mouseClick(panes().Picture16, Qt::LeftButton);
     EXPECT_EQ(folder.read(u"bookmark/Jobs/Dice.07"_s).size(), 458);
     EXPECT_EQ(readHotDog(file(u"Jobs/Dice.07"_s)).search, u"http://www.dice.com/"_s);
+
+    // Beyond Windows-1252 the comment is kept as typed.
+    hotDogs().addToComments();
+    panes().Text2->setPlainText(u"Перезвонить 📞"_s);
+    QTest::mouseClick(panes().Picture16, Qt::LeftButton);
+    EXPECT_EQ(readHotDog(file(u"Jobs/Dice.07"_s)).descript, u"Перезвонить 📞"_s);
+
+    // One the file cannot hold is refused with a word; the box keeps it to be shortened.
+    const QByteArray before = folder.read(u"bookmark/Jobs/Dice.07"_s);
+    hotDogs().addToComments();
+    const QString tooLong(16384, u'ж');
+    panes().Text2->setPlainText(tooLong);
+    QTest::mouseClick(panes().Picture16, Qt::LeftButton);
+    EXPECT_EQ(folder.read(u"bookmark/Jobs/Dice.07"_s), before);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(
+        prompts.texts()[0].startsWith(u"This description is longer than a Hot Dog can keep"_s));
+    EXPECT_EQ(description(), tooLong);
+    EXPECT_FALSE(panes().Text2->isReadOnly());
 }
 
 TEST_F(HotDogsViewTest, commentsOnAFolderAsForABookmark)
