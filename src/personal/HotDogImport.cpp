@@ -180,7 +180,8 @@ HotDogImportResult HotDogImport::run(const QString& exportPath, const Progress& 
         result.error = u"Cannot read %1: %2"_s.arg(exportPath, file.error());
         return result;
     }
-    BookmarkExportReader reader(QFileInfo(exportPath).fileName());
+    // The user's own file is read as a browser would read it, guess and all, and the guess told.
+    BookmarkExportReader reader(QFileInfo(exportPath).fileName(), UnknownCharset::FallBack);
     const std::optional<BookmarkFile> bookmarks = reader.read(*contents);
     contents.reset();
     result.notes = reader.messages();

@@ -180,6 +180,26 @@ TEST_F(HotDogTransfer, import_readsTheExportInItsOwnCharacterSet)
     EXPECT_THAT(result.notes, IsEmpty());
 }
 
+TEST_F(HotDogTransfer, anOldMacLabelIsRead_anUnknownOneFallsBackAndTheGuessIsTold)
+{
+    const auto exportIn = [](const QByteArray& charset, const QByteArray& name) {
+        return "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=" + charset +
+               "\">\n<DL><p>\n<DT><A HREF=\"http://" + charset.toLower() + ".example/\">" + name +
+               "</A>\n</DL><p>\n";
+    };
+    HotDogImportResult result = importText(exportIn("X-MAC-SYSTEM", "J\x8Ager"));
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_THAT(result.notes, IsEmpty());
+    EXPECT_EQ(readHotDog(bookmark(u"Imported/Jäger.07"_s)).sitenam, u"Jäger"_s);
+
+    result = importText(exportIn("x-klingon", "Caf\xE9"));
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(readHotDog(bookmark(u"Imported/Café.07"_s)).sitenam, u"Café"_s);
+    const std::string told = result.summaryWithNotes().toStdString();
+    EXPECT_THAT(told, HasSubstr("\"x-klingon\" the file declares is not known"));
+    EXPECT_THAT(told, HasSubstr("\"Café\": read as windows-1252"));
+}
+
 TEST_F(HotDogTransfer, namesAndCommentsInAnyScript_comeBackWhole_orAreSaidToBeCut)
 {
     const struct
@@ -379,9 +399,6 @@ TEST_F(HotDogTransfer, unreadableExports_failAndLeaveTheStoreUntouched)
         {folder.path(), "it is a folder"},
         {fixture(u"empty.htm"_s), "No bookmarks found"},
         {folder.write(u"garbage.html"_s, "<p>nothing to see</p>"), "No bookmarks found"},
-        {folder.write(u"koi.html"_s, "<meta charset=\"x-no-such-set\"><DL><DT><A HREF=\"http://"
-                                     "x.example/\">X</A></DL>"),
-         "x-no-such-set"},
     };
     for (const auto& c : cases) {
         const HotDogImportResult result = import(c.path);

@@ -7,6 +7,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -34,17 +36,23 @@ QString nameFromAddress(const QString& address)
     return host.isEmpty() ? address : host;
 }
 
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
-BookmarkExportReader::BookmarkExportReader(QString sourceName)
+BookmarkExportReader::BookmarkExportReader(QString sourceName, UnknownCharset unknown)
     : m_sourceName(std::move(sourceName))
+    , m_unknown(unknown)
 {}
 
 std::optional<BookmarkFile> BookmarkExportReader::read(const QByteArray& contents)
 {
     m_error.clear();
     m_messages.clear();
-    const DecodedExport decoded = decodeExport(contents);
+    const DecodedExport decoded = decodeExport(contents, m_unknown);
     if (!decoded.error.isEmpty()) {
         m_error = decoded.error;
         return std::nullopt;
@@ -56,6 +64,8 @@ std::optional<BookmarkFile> BookmarkExportReader::read(const QByteArray& content
         builder.add(token);
     BookmarkFile file = builder.finish();
     repairEntries(file, decoded.charset);
+    if (!decoded.fallbackFrom.isEmpty())
+        reportGuessedEntries(file, decoded);
     const int loose = builder.looseLinks();
     if (loose == 1)
         m_messages.append(
@@ -85,6 +95,20 @@ void BookmarkExportReader::repairEntries(BookmarkFile& file, const QString& char
         }
         if (repaired > 0)
             report(isSite ? u"site"_s : u"folder"_s, node.name, undecoded);
+    });
+}
+
+void BookmarkExportReader::reportGuessedEntries(BookmarkFile& file, const DecodedExport& decoded)
+{
+    m_messages.append(u"%1: the character set \"%2\" the file declares is not known; it was "
+                      u"read as %3"_s.arg(m_sourceName, decoded.fallbackFrom, decoded.charset));
+    const QString guessed =
+        u"read as %1, which may not be how it was written"_s.arg(decoded.charset);
+    forEachBookmark(file.items, [&](BookmarkNode& node, int) {
+        if (!isAscii(node.name) || !isAscii(node.description)) {
+            report(node.kind == BookmarkNode::Kind::Site ? u"site"_s : u"folder"_s, node.name,
+                   guessed);
+        }
     });
 }
 

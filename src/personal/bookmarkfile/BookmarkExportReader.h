@@ -1,6 +1,7 @@
 #pragma once
 
 #include "personal/bookmarkfile/BookmarkTree.h"
+#include "personal/bookmarkfile/ExportDecoder.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,18 +22,23 @@ namespace scentry {
 class BookmarkExportReader
 {
 public:
-    explicit BookmarkExportReader(QString sourceName);
+    explicit BookmarkExportReader(QString sourceName,
+                                  UnknownCharset unknown = UnknownCharset::Refuse);
 
-    // Nothing when the file declares a character set that cannot be read; error() says which.
+    // Nothing when the file declares a character set that cannot be read and the reader refuses
+    // such files; error() says which. A reader that falls back reports every entry whose text
+    // the guess may have changed.
     std::optional<BookmarkFile> read(const QByteArray& contents);
     const QString& error() const { return m_error; }
     const QStringList& messages() const { return m_messages; }
 
 private:
     void repairEntries(BookmarkFile& file, const QString& charset);
+    void reportGuessedEntries(BookmarkFile& file, const DecodedExport& decoded);
     void report(const QString& what, const QString& entry, const QString& change);
 
     QString m_sourceName;
+    UnknownCharset m_unknown;
     QString m_error;
     QStringList m_messages;
 };

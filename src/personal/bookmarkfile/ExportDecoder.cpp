@@ -18,95 +18,67 @@ constexpr qsizetype DeclarationSearchBytes = qsizetype{64} * 1024;
 const QString Utf8 = u"UTF-8"_s;
 const QString Windows1252 = u"WINDOWS-1252"_s;
 
-// The labels browsers read otherwise than the system's converter would, or that it does not
-// know: US-ASCII and Latin-1 are read as Windows-1252; Shift_JIS, EUC-KR, GBK and Big5 as the
-// Windows code pages that extend them; a UTF-16 label in a file that reads as ASCII is UTF-8.
-struct Label
+// The labels of the Encoding Standard, the table browsers read declarations by, with the name
+// the system's converter knows each encoding by; "x-mac-system", which old Mac browsers wrote,
+// is Mac Roman. A UTF-16 label in a META element means UTF-8, as the file would not read as
+// ASCII otherwise. GBK is read as GB18030, its superset, and Big5 as Big5-HKSCS, as browsers do.
+struct Encoding
 {
-    const char16_t* label;
-    const QString& converter;
+    QStringView converter;
+    QStringView labels; // separated by blanks
 };
 
-const QString Cp932 = u"CP932"_s;
-const QString Cp949 = u"CP949"_s;
-const QString Gb18030 = u"GB18030"_s;
-const QString Big5 = u"BIG5-HKSCS"_s;
-const QString MacRoman = u"MACINTOSH"_s;
-const QString MacCyrillic = u"MAC-CYRILLIC"_s;
-const QString Windows874 = u"WINDOWS-874"_s;
-const QString Windows1254 = u"WINDOWS-1254"_s;
-
-const Label Labels[] = {
-    {u"utf-8", Utf8},
-    {u"utf8", Utf8},
-    {u"unicode-1-1-utf-8", Utf8},
-    {u"unicode11utf8", Utf8},
-    {u"unicode20utf8", Utf8},
-    {u"x-unicode20utf8", Utf8},
-    {u"utf-16", Utf8},
-    {u"utf-16le", Utf8},
-    {u"utf-16be", Utf8},
-    {u"unicode", Utf8},
-    {u"unicodefeff", Utf8},
-    {u"unicodefffe", Utf8},
-    {u"ucs-2", Utf8},
-    {u"csunicode", Utf8},
-    {u"iso-10646-ucs-2", Utf8},
-    {u"windows-1252", Windows1252},
-    {u"cp1252", Windows1252},
-    {u"x-cp1252", Windows1252},
-    {u"iso-8859-1", Windows1252},
-    {u"iso8859-1", Windows1252},
-    {u"iso88591", Windows1252},
-    {u"iso_8859-1", Windows1252},
-    {u"iso_8859-1:1987", Windows1252},
-    {u"iso-ir-100", Windows1252},
-    {u"latin1", Windows1252},
-    {u"l1", Windows1252},
-    {u"csisolatin1", Windows1252},
-    {u"cp819", Windows1252},
-    {u"ibm819", Windows1252},
-    {u"ascii", Windows1252},
-    {u"us-ascii", Windows1252},
-    {u"ansi_x3.4-1968", Windows1252},
-    {u"shift_jis", Cp932},
-    {u"shift-jis", Cp932},
-    {u"sjis", Cp932},
-    {u"x-sjis", Cp932},
-    {u"ms_kanji", Cp932},
-    {u"ms932", Cp932},
-    {u"windows-31j", Cp932},
-    {u"csshiftjis", Cp932},
-    {u"euc-kr", Cp949},
-    {u"cseuckr", Cp949},
-    {u"korean", Cp949},
-    {u"ks_c_5601-1987", Cp949},
-    {u"ks_c_5601-1989", Cp949},
-    {u"ksc5601", Cp949},
-    {u"ksc_5601", Cp949},
-    {u"windows-949", Cp949},
-    {u"gbk", Gb18030},
-    {u"x-gbk", Gb18030},
-    {u"gb2312", Gb18030},
-    {u"gb_2312", Gb18030},
-    {u"gb_2312-80", Gb18030},
-    {u"csgb2312", Gb18030},
-    {u"chinese", Gb18030},
-    {u"big5", Big5},
-    {u"big5-hkscs", Big5},
-    {u"cn-big5", Big5},
-    {u"csbig5", Big5},
-    {u"x-x-big5", Big5},
-    {u"x-mac-roman", MacRoman},
-    {u"mac", MacRoman},
-    {u"macintosh", MacRoman},
-    {u"csmacintosh", MacRoman},
-    {u"x-mac-cyrillic", MacCyrillic},
-    {u"x-mac-ukrainian", MacCyrillic},
-    {u"tis-620", Windows874},
-    {u"iso-8859-11", Windows874},
-    {u"iso-8859-9", Windows1254},
-    {u"latin5", Windows1254},
+constexpr Encoding Encodings[] = {
+    {u"UTF-8", u"unicode-1-1-utf-8 unicode11utf8 unicode20utf8 utf-8 utf8 x-unicode20utf8 "
+               u"csunicode iso-10646-ucs-2 ucs-2 unicode unicodefeff unicodefffe utf-16 utf-16be "
+               u"utf-16le"},
+    {u"IBM866", u"866 cp866 csibm866 ibm866"},
+    {u"ISO-8859-2", u"csisolatin2 iso-8859-2 iso-ir-101 iso8859-2 iso88592 iso_8859-2 "
+                    u"iso_8859-2:1987 l2 latin2"},
+    {u"ISO-8859-3", u"csisolatin3 iso-8859-3 iso-ir-109 iso8859-3 iso88593 iso_8859-3 "
+                    u"iso_8859-3:1988 l3 latin3"},
+    {u"ISO-8859-4", u"csisolatin4 iso-8859-4 iso-ir-110 iso8859-4 iso88594 iso_8859-4 "
+                    u"iso_8859-4:1988 l4 latin4"},
+    {u"ISO-8859-5", u"csisolatincyrillic cyrillic iso-8859-5 iso-ir-144 iso8859-5 iso88595 "
+                    u"iso_8859-5 iso_8859-5:1988"},
+    {u"ISO-8859-6", u"arabic asmo-708 csiso88596e csiso88596i csisolatinarabic ecma-114 "
+                    u"iso-8859-6 iso-8859-6-e iso-8859-6-i iso-ir-127 iso8859-6 iso88596 "
+                    u"iso_8859-6 iso_8859-6:1987"},
+    {u"ISO-8859-7", u"csisolatingreek ecma-118 elot_928 greek greek8 iso-8859-7 iso-ir-126 "
+                    u"iso8859-7 iso88597 iso_8859-7 iso_8859-7:1987 sun_eu_greek"},
+    {u"ISO-8859-8", u"csiso88598e csisolatinhebrew hebrew iso-8859-8 iso-8859-8-e iso-ir-138 "
+                    u"iso8859-8 iso88598 iso_8859-8 iso_8859-8:1988 visual csiso88598i "
+                    u"iso-8859-8-i logical"},
+    {u"ISO-8859-10", u"csisolatin6 iso-8859-10 iso-ir-157 iso8859-10 iso885910 l6 latin6"},
+    {u"ISO-8859-13", u"iso-8859-13 iso8859-13 iso885913"},
+    {u"ISO-8859-14", u"iso-8859-14 iso8859-14 iso885914"},
+    {u"ISO-8859-15", u"csisolatin9 iso-8859-15 iso8859-15 iso885915 iso_8859-15 l9"},
+    {u"ISO-8859-16", u"iso-8859-16"},
+    {u"KOI8-R", u"cskoi8r koi koi8 koi8-r koi8_r"},
+    {u"KOI8-U", u"koi8-ru koi8-u"},
+    {u"MACINTOSH", u"csmacintosh mac macintosh x-mac-roman x-mac-system"},
+    {u"WINDOWS-874", u"dos-874 iso-8859-11 iso8859-11 iso885911 tis-620 windows-874"},
+    {u"WINDOWS-1250", u"cp1250 windows-1250 x-cp1250"},
+    {u"WINDOWS-1251", u"cp1251 windows-1251 x-cp1251"},
+    {u"WINDOWS-1252", u"ansi_x3.4-1968 ascii cp1252 cp819 csisolatin1 ibm819 iso-8859-1 "
+                      u"iso-ir-100 iso8859-1 iso88591 iso_8859-1 iso_8859-1:1987 l1 latin1 "
+                      u"us-ascii windows-1252 x-cp1252"},
+    {u"WINDOWS-1253", u"cp1253 windows-1253 x-cp1253"},
+    {u"WINDOWS-1254", u"cp1254 csisolatin5 iso-8859-9 iso-ir-148 iso8859-9 iso88599 iso_8859-9 "
+                      u"iso_8859-9:1989 l5 latin5 windows-1254 x-cp1254"},
+    {u"WINDOWS-1255", u"cp1255 windows-1255 x-cp1255"},
+    {u"WINDOWS-1256", u"cp1256 windows-1256 x-cp1256"},
+    {u"WINDOWS-1257", u"cp1257 windows-1257 x-cp1257"},
+    {u"WINDOWS-1258", u"cp1258 windows-1258 x-cp1258"},
+    {u"MAC-CYRILLIC", u"x-mac-cyrillic x-mac-ukrainian"},
+    {u"GB18030", u"chinese csgb2312 csiso58gb231280 gb2312 gb_2312 gb_2312-80 gbk iso-ir-58 "
+                 u"x-gbk gb18030"},
+    {u"BIG5-HKSCS", u"big5 big5-hkscs cn-big5 csbig5 x-x-big5"},
+    {u"EUC-JP", u"cseucpkdfmtjapanese euc-jp x-euc-jp"},
+    {u"ISO-2022-JP", u"csiso2022jp iso-2022-jp"},
+    {u"CP932", u"csshiftjis ms932 ms_kanji shift-jis shift_jis sjis windows-31j x-sjis"},
+    {u"CP949", u"cseuckr csksc56011987 euc-kr iso-ir-149 korean ks_c_5601-1987 ks_c_5601-1989 "
+               u"ksc5601 ksc_5601 windows-949"},
 };
 
 bool isWhitespace(QChar c)
@@ -173,20 +145,17 @@ QString declaredCharset(QByteArrayView bytes)
     return {};
 }
 
-// The name the system's converter knows the label by; empty for a label no character set has.
+// The name the system's converter knows the label by; empty for a label the table lacks.
 QString converterName(const QString& label)
 {
     const QString key = label.toLower();
-    for (const Label& known : Labels) {
-        if (key == known.label)
-            return known.converter;
+    for (const Encoding& encoding : Encodings) {
+        for (const QStringView known : QStringTokenizer(encoding.labels, u' ')) {
+            if (key == known)
+                return encoding.converter.toString();
+        }
     }
-    const bool plain =
-        !key.isEmpty() && key.size() <= 40 && std::all_of(key.begin(), key.end(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
-                   QStringView(u"-_.:+()").contains(c);
-        });
-    return plain ? key.toUpper() : QString();
+    return {};
 }
 
 // Whether ASCII text reads as itself: otherwise the declaration the file was read by cannot be
@@ -201,32 +170,45 @@ bool readsAsciiAsItself(CharsetDecoder& decoder)
 
 DecodedExport unreadable(const QString& charset)
 {
-    return {{}, charset, u"cannot read the character set \"%1\" the file declares"_s.arg(charset)};
+    return {
+        {}, charset, u"cannot read the character set \"%1\" the file declares"_s.arg(charset), {}};
 }
 
 // By a byte-order mark, or as UTF-8 when the file says nothing.
 DecodedExport decodeWith(const QString& converter, QByteArrayView bytes, const QString& charset)
 {
     CharsetDecoder decoder(converter);
-    return {decoder.decode(bytes), charset, {}};
+    return {decoder.decode(bytes), charset, {}, {}};
 }
 
-DecodedExport decodeAsDeclared(const QString& declared, QByteArrayView bytes)
+// As browsers read a file whose declaration they do not know: as UTF-8 when it is valid UTF-8,
+// else as Windows-1252.
+DecodedExport fallBack(const QString& declared, QByteArrayView bytes)
+{
+    DecodedExport decoded = QUtf8StringView(bytes).isValidUtf8()
+                                ? DecodedExport{QString::fromUtf8(bytes), Utf8, {}, {}}
+                                : DecodedExport{fromCp1252(bytes), u"windows-1252"_s, {}, {}};
+    decoded.fallbackFrom = declared;
+    return decoded;
+}
+
+DecodedExport decodeAsDeclared(const QString& declared, QByteArrayView bytes,
+                               UnknownCharset unknown)
 {
     const QString converter = converterName(declared);
-    if (converter.isEmpty())
-        return unreadable(declared);
     if (converter == Windows1252)
-        return {fromCp1252(bytes), declared, {}};
-    CharsetDecoder decoder(converter);
-    if (!decoder.isValid() || !readsAsciiAsItself(decoder))
-        return unreadable(declared);
-    return {decoder.decode(bytes), declared, {}};
+        return {fromCp1252(bytes), declared, {}, {}};
+    if (!converter.isEmpty()) {
+        CharsetDecoder decoder(converter);
+        if (decoder.isValid() && readsAsciiAsItself(decoder))
+            return {decoder.decode(bytes), declared, {}, {}};
+    }
+    return unknown == UnknownCharset::FallBack ? fallBack(declared, bytes) : unreadable(declared);
 }
 
 } // namespace
 
-DecodedExport decodeExport(const QByteArray& bytes)
+DecodedExport decodeExport(const QByteArray& bytes, UnknownCharset unknown)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return decodeWith(Utf8, QByteArrayView(bytes).sliced(3), Utf8);
@@ -235,7 +217,8 @@ DecodedExport decodeExport(const QByteArray& bytes)
     if (bytes.startsWith("\xFE\xFF"))
         return decodeWith(u"UTF-16BE"_s, QByteArrayView(bytes).sliced(2), u"UTF-16"_s);
     const QString declared = declaredCharset(bytes);
-    return declared.isEmpty() ? decodeWith(Utf8, bytes, Utf8) : decodeAsDeclared(declared, bytes);
+    return declared.isEmpty() ? decodeWith(Utf8, bytes, Utf8)
+                              : decodeAsDeclared(declared, bytes, unknown);
 }
 
 } // namespace scentry

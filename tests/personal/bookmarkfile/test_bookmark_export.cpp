@@ -11,6 +11,7 @@
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace scentry {
 namespace {
@@ -184,6 +185,15 @@ TEST(BookmarkExport, declaredCharacterSets_areReadAsDeclared)
         QString expected;
     } cases[] = {
         {metaCharset("x-mac-roman"), "J\x8Ager", u"Jäger"_s},
+        // iCab writes the old Mac label.
+        {metaCharset("X-MAC-SYSTEM"), "J\x8Ager", u"Jäger"_s},
+        {metaCharset("koi8-r"), "\xF2\xC1\xC2\xCF\xD4\xC1", u"Работа"_s},
+        {metaCharset("l9"), "\xA4uro", u"€uro"_s},
+        {metaCharset("cp1250"),
+         "\x8A\x9Ako\x9F"
+         "a",
+         u"Šškoźa"_s},
+        {metaCharset("euc-kr"), "\xC3\xEB\xBE\xF7", u"취업"_s},
         {metaCharset("macintosh"), "J\x8Ager", u"Jäger"_s},
         {metaCharset("windows-1251"), "\xD0\xE0\xE1\xEE\xF2\xE0", u"Работа"_s},
         {"<meta charset=\"GBK\">", "\xB9\xA4\xD7\xF7", u"工作"_s},
@@ -217,6 +227,33 @@ TEST(BookmarkExport, unknownDeclaredCharacterSet_isAnErrorNamingIt)
         EXPECT_FALSE(reader.read(oneSiteExport(metaCharset(charset), "Jobs")))
             << charset.toStdString();
         EXPECT_THAT(reader.error().toStdString(), HasSubstr("\"" + charset.toStdString() + "\""));
+    }
+}
+
+TEST(BookmarkExport, anUnknownDeclaration_fallsBackAsBrowsersDo_andTheEntriesReadSoAreTold)
+{
+    const struct
+    {
+        QByteArray name;
+        QString expected;
+        const char* readAs;
+    } cases[] = {
+        {"Caf\xC3\xA9", u"Café"_s, "read as UTF-8"},
+        {"Caf\xE9 \x80", u"Café €"_s, "read as windows-1252"},
+    };
+    for (const auto& c : cases) {
+        BookmarkExportReader reader(u"f.html"_s, UnknownCharset::FallBack);
+        const QByteArray contents = oneSiteExport(metaCharset("x-klingon"), c.name) +
+                                    "<DL><p><DT><A HREF=\"http://p.example/\">Plain</A></DL>\n";
+        const auto file = reader.read(contents);
+        ASSERT_TRUE(file) << c.readAs;
+        EXPECT_EQ(file->items.at(0).name, c.expected);
+        const std::string messages = reader.messages().join(u'\n').toStdString();
+        EXPECT_THAT(messages, HasSubstr("\"x-klingon\" the file declares is not known"));
+        EXPECT_THAT(messages,
+                    HasSubstr("converted site \"" + c.expected.toStdString() + "\": " + c.readAs));
+        // An entry of plain ASCII reads the same whatever the character set.
+        EXPECT_THAT(messages, Not(HasSubstr("Plain")));
     }
 }
 
