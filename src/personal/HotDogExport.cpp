@@ -5,7 +5,9 @@
 #include "personal/HotDogStore.h"
 #include "personal/bookmarkfile/BookmarkExportWriter.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <tuple>
@@ -90,7 +92,9 @@ BookmarkNode exportedBookmark(const QString& path, const QString& fileName)
     const HotDogRecord record = readHotDog(path);
     const QString name =
         record.sitenam.isEmpty() ? readHotDogFileName(fileName).name : record.sitenam;
-    return {BookmarkNode::Kind::Site, name, record.search, record.descript, {}};
+    // The file's time is the bookmark's last visit: the nearest the store has to when it came.
+    const qint64 added = QFileInfo(path).lastModified().toSecsSinceEpoch();
+    return {BookmarkNode::Kind::Site, name, record.search, record.descript, {}, added};
 }
 
 QString counted(int count, const QString& singular, const QString& plural)

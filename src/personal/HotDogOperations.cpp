@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -197,6 +198,20 @@ void HotDogOperations::deleteFolder(const QString& folder) const
     KillTempDir(path + u'/', m_store.files());
     if (!m_store.files().removeFolder(path))
         throw accessError();
+}
+
+QString HotDogOperations::folderDeletionRefusal(const QString& folder) const
+{
+    // Bookmarks shown are few enough to name in a box; what is unseen is named, not deleted.
+    constexpr qsizetype Named = 5;
+    const QStringList unseen = m_store.unlistedEntries(folder);
+    if (unseen.isEmpty())
+        return {};
+    QString names = unseen.first(std::min(unseen.size(), Named)).join(u", "_s);
+    if (unseen.size() > Named)
+        names += u" and %1 more"_s.arg(unseen.size() - Named);
+    return u"The folder \"%1\" also holds what Hot Dogs do not show: %2. Nothing was deleted; "
+           u"move or remove these with your file manager first."_s.arg(folder.trimmed(), names);
 }
 
 void HotDogOperations::clearAll() const

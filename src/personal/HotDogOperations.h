@@ -59,6 +59,9 @@ public:
 
     void deleteBookmark(const QString& folder, const QString& name, qint16 image) const;
     // Removes a folder that holds nothing.
+    // Why the folder cannot be deleted from the tree: it holds what the tree does not show, which
+    // the user cannot have meant to delete. Empty when it can.
+    QString folderDeletionRefusal(const QString& folder) const;
     void deleteEmptyFolder(const QString& folder) const;
     // Removes a folder with everything in it.
     void deleteFolder(const QString& folder) const;

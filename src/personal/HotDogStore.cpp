@@ -4,6 +4,9 @@
 #include "personal/FolderListing.h"
 #include "personal/HotDogOutline.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -80,14 +83,42 @@ HotDogFolder HotDogStore::loadFolder(const QString& folder) const
     for (const QString& fileName : fileNames) {
         HotDogEntry entry = readHotDogFileName(fileName);
         entry.listedAt = ++loaded.filesListed;
-        if (entry.image != 0 && hasTwoDigitIcon(fileName))
+        switch (storedFileKind(fileName)) {
+        case StoredFileKind::Bookmark:
             loaded.bookmarks.push_back(std::move(entry));
-        else if (entry.image != 0)
-            continue; // "Jobs.7", "Jobs.100": no bookmark the tree can name, but maybe the user's
-        else if (fileName.contains(u'.') || !startsWithDigit(fileName))
+            break;
+        case StoredFileKind::Unlisted:
+            break;
+        case StoredFileKind::NoBookmark:
             m_files->removeFile(path + u'/' + fileName);
+            break;
+        }
     }
     return loaded;
+}
+
+QStringList HotDogStore::unlistedEntries(const QString& folder) const
+{
+    const auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    QStringList unlisted;
+    for (const QFileInfo& entry : QDir(folderPath(folder)).entryInfoList(everything, QDir::Name)) {
+        const bool file = entry.isFile() && !entry.isSymLink();
+        if (!file || storedFileKind(entry.fileName()) == StoredFileKind::Unlisted)
+            unlisted.append(entry.fileName());
+    }
+    return unlisted;
+}
+
+StoredFileKind storedFileKind(const QString& fileName)
+{
+    if (fileName.startsWith(u'.'))
+        return StoredFileKind::Unlisted;
+    if (readHotDogFileName(fileName).image != 0) {
+        // "Jobs.7", "Jobs.100": no bookmark the tree can name, but maybe the user's.
+        return hasTwoDigitIcon(fileName) ? StoredFileKind::Bookmark : StoredFileKind::Unlisted;
+    }
+    return fileName.contains(u'.') || !startsWithDigit(fileName) ? StoredFileKind::NoBookmark
+                                                                 : StoredFileKind::Unlisted;
 }
 
 QString HotDogStore::folderPath(const QString& folder) const

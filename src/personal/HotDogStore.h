@@ -51,6 +51,10 @@ public:
     // The folders' names by name, as the tree shows them, for the menus that offer them.
     QStringList folderNames() const;
 
+    // What the folder holds that the tree does not show: folders, links, hidden files and the
+    // files the load leaves alone without listing them.
+    QStringList unlistedEntries(const QString& folder) const;
+
     QString folderPath(const QString& folder) const;
     QString bookmarkPath(const QString& folder, const QString& name, qint16 image) const;
 
@@ -60,6 +64,18 @@ private:
     QString m_root;
     const FileSystem* m_files;
 };
+
+// What the store makes of a plain file in one of its folders: a bookmark it lists; a file it
+// leaves alone unlisted (hidden ones, a name of digits only, an icon number not in two digits);
+// or one that names no icon number, which the load deletes.
+enum class StoredFileKind
+{
+    Bookmark,
+    Unlisted,
+    NoBookmark
+};
+
+StoredFileKind storedFileKind(const QString& fileName);
 
 // How the store reads a bookmark file's name: the name before the first "." and the number of
 // the leading digits after it (0 when there are none).

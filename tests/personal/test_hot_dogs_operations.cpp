@@ -192,9 +192,20 @@ TEST_F(HotDogOperationsTest, deletes_aBookmark_anEmptyFolder_andAFolderWithItsCo
     EXPECT_THAT(listing(u"Jobs"_s), ElementsAre(u"Dice.07"_s));
     EXPECT_EQ(failureOf([this] { operations().deleteBookmark(u"Jobs"_s, u"Monster"_s, 13); }), 53);
 
-    // A folder holding something the tree does not show is not empty.
+    // A folder holding something the tree does not show is not empty, and the tree says why.
     folder.write(u"bookmark/Boards/Sub/old.07"_s, "x");
     EXPECT_EQ(failureOf([this] { operations().deleteEmptyFolder(u"Boards"_s); }), 75);
+    EXPECT_EQ(operations().folderDeletionRefusal(u"Boards"_s),
+              u"The folder \"Boards\" also holds what Hot Dogs do not show: Sub. Nothing was "
+              u"deleted; move or remove these with your file manager first."_s);
+    EXPECT_EQ(operations().folderDeletionRefusal(u"Jobs"_s), QString());
+    for (const QString& unseen :
+         {u"2024"_s, u"Jobs.7"_s, u".notes"_s, u"a/b.07"_s, u"c/d.07"_s, u"e/f.07"_s})
+        folder.write(u"bookmark/Jobs/"_s + unseen, "x");
+    EXPECT_EQ(operations().folderDeletionRefusal(u"Jobs"_s),
+              u"The folder \"Jobs\" also holds what Hot Dogs do not show: .notes, 2024, Jobs.7, "
+              u"a, c and 1 more. Nothing was deleted; move or remove these with your file "
+              u"manager first."_s);
     operations().deleteEmptyFolder(u"Empty"_s);
     operations().deleteFolder(u"Boards"_s);
     EXPECT_THAT(listing(), ElementsAre(u"Jobs"_s));

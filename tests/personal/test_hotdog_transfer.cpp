@@ -7,8 +7,11 @@
 #include "support/FilesBelow.h"
 #include "support/TestFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <gmock/gmock.h>
 
@@ -509,6 +512,23 @@ TEST_F(HotDogTransfer, export_replacesTheFileWhole_orLeavesItWhenItCannotWrite)
         HotDogExport(store()).run(folder.file(u"missing/hotdogs.html"_s));
     EXPECT_FALSE(failed.succeeded());
     EXPECT_THAT(failed.error.toStdString(), HasSubstr("missing/hotdogs.html"));
+}
+
+TEST_F(HotDogTransfer, export_datesEachBookmarkByItsFile)
+{
+    QDir().mkpath(bookmark(u"Jobs"_s));
+    writehotspot(FileSystem{}, bookmark(u"Jobs"_s), u"Board"_s,
+                 {7, u"Board"_s, u"http://b.example/"_s, {}});
+    const QDateTime visited(QDate(2025, 6, 7), QTime(8, 9, 10), QTimeZone::utc());
+    QFile file(bookmark(u"Jobs/Board.07"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(visited, QFileDevice::FileModificationTime));
+    file.close();
+
+    ASSERT_TRUE(HotDogExport(store()).run(folder.file(u"out.html"_s)).succeeded());
+    EXPECT_THAT(readAll(folder.file(u"out.html"_s)).toStdString(),
+                HasSubstr("HREF=\"http://b.example/\" ADD_DATE=\"" +
+                          std::to_string(visited.toSecsSinceEpoch()) + "\""));
 }
 
 TEST_F(HotDogTransfer, exportOfAnEmptyOrMissingStore_writesAFileWithoutFolders)

@@ -8,8 +8,14 @@ namespace scentry {
 
 namespace {
 
-// A fixed date, so that the same directory always gives the same bytes.
-const QString AddDate = QStringLiteral(" ADD_DATE=\"1262304000\"");
+// A fixed date for entries without their own, so that the same directory always gives the same
+// bytes.
+constexpr qint64 FixedAddDate = 1262304000;
+
+QString addDate(const BookmarkNode& item)
+{
+    return u" ADD_DATE=\"%1\""_s.arg(item.addDate > 0 ? item.addDate : FixedAddDate);
+}
 
 // Indentation only helps a reader; past this level it would grow the file with the square of
 // the nesting.
@@ -45,14 +51,14 @@ private:
     void entry(const BookmarkNode& item, int level)
     {
         if (item.kind == BookmarkNode::Kind::Folder) {
-            m_text += indent(level) + u"<DT><H3"_s + AddDate + u">"_s + item.name.toHtmlEscaped() +
-                      u"</H3>\n"_s;
+            m_text += indent(level) + u"<DT><H3"_s + addDate(item) + u">"_s +
+                      item.name.toHtmlEscaped() + u"</H3>\n"_s;
             description(item.description, level);
             m_text += indent(level) + u"<DL><p>\n"_s;
             return;
         }
         m_text += indent(level) + u"<DT><A HREF=\""_s + item.address.toHtmlEscaped() + u"\""_s +
-                  AddDate + u">"_s + item.name.toHtmlEscaped() + u"</A>\n"_s;
+                  addDate(item) + u">"_s + item.name.toHtmlEscaped() + u"</A>\n"_s;
         description(item.description, level);
     }
 

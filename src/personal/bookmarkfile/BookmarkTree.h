@@ -21,6 +21,8 @@ struct BookmarkNode
     QString address; // sites only
     QString description;
     std::vector<BookmarkNode> children; // folders only
+    // When the bookmark was added, in seconds since 1970; 0 writes the directory's fixed date.
+    qint64 addDate = 0;
 
     bool operator==(const BookmarkNode&) const = default;
 };

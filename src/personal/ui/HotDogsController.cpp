@@ -351,6 +351,13 @@ void HotDogsController::deleteNode(QTreeWidgetItem* node)
 {
     const HotDogOperations hotDogs = operations();
     const QString label = node->text(0);
+    if (HotDogsTree::isFolder(node)) {
+        const QString refusal = hotDogs.folderDeletionRefusal(label);
+        if (!refusal.isEmpty()) {
+            m_services.prompts.message(refusal);
+            return;
+        }
+    }
     if (node->childCount() == 0) {
         if (HotDogsTree::isFolder(node))
             hotDogs.deleteEmptyFolder(label);

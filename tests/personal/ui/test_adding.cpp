@@ -192,14 +192,18 @@ TEST_F(AddingTest, createNewFolder_makesTheFolder_andRefusedNamesTouchNothing)
 {
     openDice();
     const QMap<QString, QByteArray> before = disk();
-    for (const QString& refused : {u"../outside"_s, u"a/b"_s, u".."_s}) {
+    for (const QString& refused :
+         {u"../outside"_s, u"a/b"_s, u".."_s, u".NET Jobs"_s, QString(300, u'x')}) {
         prompts.inputAnswers = {refused};
         rightClick(siteTree(), siteTree()->node(DiceKey));
         choose(*menus().item1, u"Create New Folder"_s);
     }
     EXPECT_EQ(test::folderSnapshot(folder.path()).keys().filter(u"outside"_s), QStringList());
     EXPECT_EQ(disk(), before);
-    EXPECT_EQ(prompts.asked.size(), 6);
+    // Each refusal says why: the question, then the reason.
+    ASSERT_EQ(prompts.asked.size(), 10);
+    EXPECT_EQ(prompts.asked[9].text, u"A folder's name can hold at most 255 letters of the English "
+                                     u"alphabet, fewer of others."_s);
 
     prompts.asked.clear();
     prompts.inputAnswers = {u"Boards"_s};
@@ -277,7 +281,8 @@ TEST_F(AddingTest, aVisitOfTheBoneyard_becomesABookmarkWithIcon13AndNoDescriptio
     choose(*menus().ditem, u"Boards & Agencies"_s);
     EXPECT_EQ(bookmarkFile(u"Boards & Agencies/Dice.13"_s),
               encodeHotDogRecord({13, u"Dice"_s, DiceAddress, {}}));
-    EXPECT_EQ(panes().Text2->toPlainText(), u"Seen today"_s);
+    // The visit's text was shown before the bookmark was written; the box then says so.
+    EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
 }
 
 TEST_F(AddingTest, theHotDogsMenu_namesTheBookmark_movesIt_andDeletesIt)

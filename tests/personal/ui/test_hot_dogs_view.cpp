@@ -351,6 +351,23 @@ TEST_F(HotDogsViewTest, deleteAndCtrlD_deleteABookmarkOrAnEmptyFolderWithoutAski
         EXPECT_EQ(KeyedTree::keyOf(tree()->node(key)), key);
 }
 
+TEST_F(HotDogsViewTest, aFolderHoldingWhatTheTreeDoesNotShow_isNotDeleted_andTheUserIsToldWhy)
+{
+    folder.write(u"bookmark/Jobs/Archive/Old.07"_s, "x");
+    folder.write(u"bookmark/Empty/Archive/Old.07"_s, "x");
+    openHotDogs();
+    for (const QString& name : {u"Jobs"_s, u"Empty"_s}) {
+        prompts.asked.clear();
+        select(folderNode(name));
+        const auto before = disk();
+        ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Delete));
+        ASSERT_EQ(prompts.texts().size(), 1) << name.toStdString();
+        EXPECT_TRUE(prompts.texts()[0].contains(u"do not show: Archive"_s));
+        EXPECT_EQ(disk(), before);
+        EXPECT_NE(folderNode(name), nullptr);
+    }
+}
+
 TEST_F(HotDogsViewTest, deletingAFolderWithBookmarksAsksFirst_listingThem)
 {
     openHotDogs();
