@@ -226,9 +226,13 @@ void HotDogOperations::clearAll() const
 
 Confirmation folderDeletionQuestion(const QString& folder, const QStringList& children)
 {
+    // A box taller than the screen would hide its buttons: past a screenful only a count.
+    constexpr qsizetype Listed = 20;
     QString text = u"You are about to delete the folder ( "_s + folder + u" ) containing: \n"_s;
-    for (const QString& child : children)
+    for (const QString& child : children.first(std::min(children.size(), Listed)))
         text += child + u'\n';
+    if (children.size() > Listed)
+        text += u"and %1 more\n"_s.arg(children.size() - Listed);
     text += u"\nDo you wish to continue?"_s;
     return {u"Warning Deleting all files under "_s + folder, text};
 }

@@ -30,12 +30,14 @@ public:
     virtual QString input(const QString& prompt, const QString& title = {},
                           const QString& defaultText = {}) = 0;
     // The path of a file the user picked to read, or an empty text when the user cancelled. The
-    // filter names the files offered: "Bookmark files (*.html *.htm)". Prompts that show no
-    // dialogs cancel.
-    virtual QString chooseFileToOpen(const QString& title, const QString& filter)
+    // filter names the files offered: "Bookmark files (*.html *.htm)"; the choice starts in
+    // startFolder. Prompts that show no dialogs cancel.
+    virtual QString chooseFileToOpen(const QString& title, const QString& filter,
+                                     const QString& startFolder)
     {
         Q_UNUSED(title);
         Q_UNUSED(filter);
+        Q_UNUSED(startFolder);
         return {};
     }
     // The path of a file the user picked to write, the suggested name offered first; an empty

@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -73,10 +75,14 @@ void MainPanes::loadPictures()
 
 void MainPanes::createButtonBar()
 {
+    // What the pictures show, for screen readers: the buttons have no caption of their own.
+    static constexpr std::array<QStringView, ButtonCount> Names = {
+        u"Back", u"Open", u"Fetch", u"Add", u"Grab", u"Send", u"Find"};
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new PictureButton(this);
         button->setObjectName(u"WebsterPro2_%1"_s.arg(i));
         button->setToolTip(QString());
+        button->setAccessibleName(Names[static_cast<std::size_t>(i)].toString());
         WebsterPro2[static_cast<std::size_t>(i)] = button;
     }
     // The Find button takes the Open button's place only while the search is shown.

@@ -249,6 +249,12 @@ TEST(HotDogQuestions, theDeleteAndClearQuestionsAreWordedExactly)
     EXPECT_EQ(question.title, u"Warning Deleting all files under Jobs"_s);
     EXPECT_EQ(question.text, u"You are about to delete the folder ( Jobs ) containing: \n"
                              u"Dice\nMonster\nIndeed\n\nDo you wish to continue?"_s);
+    QStringList many;
+    for (int i = 1; i <= 269; ++i)
+        many.append(u"Site %1"_s.arg(i));
+    const QString listed = folderDeletionQuestion(u"Jobs"_s, many).text;
+    EXPECT_TRUE(listed.contains(u"Site 20\nand 249 more\n\nDo you wish to continue?"_s));
+    EXPECT_FALSE(listed.contains(u"Site 21"_s));
     EXPECT_EQ(clearAllQuestion(),
               u"Are you sure you want to delete\rall of your bookmarks\rin Hot Dogs?"_s);
 }

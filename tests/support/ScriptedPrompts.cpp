@@ -28,9 +28,10 @@ QString ScriptedPrompts::input(const QString& prompt, const QString& title,
     return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
 }
 
-QString ScriptedPrompts::chooseFileToOpen(const QString& title, const QString& filter)
+QString ScriptedPrompts::chooseFileToOpen(const QString& title, const QString& filter,
+                                          const QString& startFolder)
 {
-    asked.append({Asked::Kind::FileToOpen, filter, title, Icon::None});
+    asked.append({Asked::Kind::FileToOpen, filter, title, Icon::None, startFolder});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

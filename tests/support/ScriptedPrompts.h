@@ -27,7 +27,8 @@ public:
         QString text; // the filter when a file is asked for
         QString title;
         Icon icon = Icon::None;
-        // The default text of an input box, or the name a file to save is offered under.
+        // The default text of an input box, the name a file to save is offered under, or the
+        // folder a file to open is chosen in.
         QString defaultText = {};
     };
 
@@ -36,7 +37,9 @@ public:
     // Answered from questionAnswers too.
     bool confirm(const QString& text, const QString& title) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QString chooseFileToOpen(const QString& title, const QString& filter) override;
+    // The start folder is kept as the default text.
+    QString chooseFileToOpen(const QString& title, const QString& filter,
+                             const QString& startFolder) override;
     QString chooseFileToSave(const QString& title, const QString& filter,
                              const QString& suggestedName) override;
 

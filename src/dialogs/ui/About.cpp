@@ -82,7 +82,7 @@ About* About::showAbout(const Services& services, QWidget* parent)
 {
     auto* box = new About(services, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    showActivated(box);
     return box;
 }
 

@@ -28,7 +28,8 @@ QRadioButton* choice(const QString& caption, int index, QWidget* frame)
 QString explanation()
 {
     return u"Scentry opens the sites you pick in your web browser.\n\n"
-           u"The banner at the top of the main window shows our sponsors in turn; you can keep it "
+           u"The banner at the bottom of the main window shows our sponsors in turn; you can keep "
+           u"it "
            u"still below.\n\n"
            u"To mail bookmarks to yourself or to others, set up your mail server on the Email "
            u"and Server tabs."_s;

@@ -102,7 +102,7 @@ frmOptions* frmOptions::showOptions(const Services& services, MailPassword& pass
     auto* dialog = new frmOptions(services, password, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    showActivated(dialog);
     return dialog;
 }
 

@@ -10,6 +10,7 @@
 #include "mail/ui/SendEmailWindow.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
+#include "platform/ui/WindowHelpers.h"
 
 #include <QPlainTextEdit>
 
@@ -135,8 +136,7 @@ SendEmailWindow& MailCommands::openSendEmailWindow()
 {
     if (!m_sendEmail)
         m_sendEmail = new SendEmailWindow(m_services, m_password, m_window);
-    m_sendEmail->show();
-    m_sendEmail->raise();
+    showActivated(m_sendEmail);
     return *m_sendEmail;
 }
 

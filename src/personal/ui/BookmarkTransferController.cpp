@@ -41,10 +41,11 @@ void BookmarkTransferController::importBookmarks()
 {
     if (m_task->isRunning())
         return;
-    const QString file =
-        m_services.prompts.chooseFileToOpen(ImportTitle.toString(), FileFilter.toString());
+    const QString file = m_services.prompts.chooseFileToOpen(ImportTitle.toString(),
+                                                             FileFilter.toString(), m_lastFolder);
     if (file.isEmpty())
         return;
+    m_lastFolder = QFileInfo(file).absolutePath();
     const HotDogStore store(m_services.state.paths().bookmarkFolder(), m_services.files);
     const auto result = std::make_shared<HotDogImportResult>();
     run(
@@ -59,10 +60,12 @@ void BookmarkTransferController::exportHotDogs()
 {
     if (m_task->isRunning())
         return;
-    const QString file = m_services.prompts.chooseFileToSave(
-        ExportTitle.toString(), FileFilter.toString(), QDir::home().filePath(u"hotdogs.html"_s));
+    const QString file =
+        m_services.prompts.chooseFileToSave(ExportTitle.toString(), FileFilter.toString(),
+                                            QDir(m_lastFolder).filePath(u"hotdogs.html"_s));
     if (file.isEmpty())
         return;
+    m_lastFolder = QFileInfo(file).absolutePath();
     const QString store = m_services.state.paths().bookmarkFolder();
     const auto result = std::make_shared<HotDogExportResult>();
     run(

@@ -3,6 +3,7 @@
 #include "core/Services.h"
 #include "personal/ui/BackgroundTask.h"
 
+#include <QDir>
 #include <QObject>
 #include <QString>
 
@@ -50,6 +51,8 @@ private:
     Services m_services;
     BackgroundTask* m_task;
     std::function<void()> m_report;
+    // Where the last file imported or exported was: both choices start there.
+    QString m_lastFolder = QDir::homePath();
 };
 
 } // namespace scentry

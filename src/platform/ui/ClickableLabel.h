@@ -4,7 +4,8 @@
 
 namespace scentry {
 
-// A picture that acts as a button: the program's small picture boxes.
+// A picture that acts as a button: the program's small picture boxes. Tab reaches it and Space
+// or Enter clicks it; its tooltip is its accessible name, so that a screen reader names it.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 };
 
 } // namespace scentry

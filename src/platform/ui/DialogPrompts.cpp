@@ -1,7 +1,9 @@
 #include "platform/ui/DialogPrompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace scentry {
@@ -38,29 +40,48 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QWidget* visibleMainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 DialogPrompts::DialogPrompts(QWidget* parent)
     : m_parent(parent)
 {}
 
+QWidget* DialogPrompts::askingWindow() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    return m_parent ? m_parent->window() : visibleMainWindow();
+}
+
 void DialogPrompts::message(const QString& text, const QString& title, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), titleOr(title), displayText(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(boxIcon(icon), titleOr(title), displayText(text), QMessageBox::Ok,
+                    askingWindow());
     box.exec();
 }
 
 bool DialogPrompts::question(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, titleOr(title), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
+                    QMessageBox::Yes | QMessageBox::No, askingWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
 bool DialogPrompts::confirm(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Warning, titleOr(title), displayText(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, m_parent);
+                    QMessageBox::Ok | QMessageBox::Cancel, askingWindow());
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
@@ -69,20 +90,22 @@ QString DialogPrompts::input(const QString& prompt, const QString& title,
                              const QString& defaultText)
 {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(m_parent, titleOr(title), displayText(prompt),
-                                                 QLineEdit::Normal, defaultText, &accepted);
+    const QString answer =
+        QInputDialog::getText(askingWindow(), titleOr(title), displayText(prompt),
+                              QLineEdit::Normal, defaultText, &accepted);
     return accepted ? answer : QString();
 }
 
-QString DialogPrompts::chooseFileToOpen(const QString& title, const QString& filter)
+QString DialogPrompts::chooseFileToOpen(const QString& title, const QString& filter,
+                                        const QString& startFolder)
 {
-    return QFileDialog::getOpenFileName(m_parent, titleOr(title), QString(), filter);
+    return QFileDialog::getOpenFileName(askingWindow(), titleOr(title), startFolder, filter);
 }
 
 QString DialogPrompts::chooseFileToSave(const QString& title, const QString& filter,
                                         const QString& suggestedName)
 {
-    return QFileDialog::getSaveFileName(m_parent, titleOr(title), suggestedName, filter);
+    return QFileDialog::getSaveFileName(askingWindow(), titleOr(title), suggestedName, filter);
 }
 
 } // namespace scentry

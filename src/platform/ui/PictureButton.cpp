@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace scentry {
@@ -94,7 +97,8 @@ PictureButton::PictureButton(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the button and Space or Enter presses it, as a click does.
+    setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
 }
 
@@ -206,6 +210,26 @@ void PictureButton::paintEvent(QPaintEvent*)
         return;
     }
     painter.drawImage(target, frame);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = target.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->isAutoRepeat() ||
+        (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint centre = pictureRect().center();
+    const int shift = shiftCode(event->modifiers());
+    Q_EMIT mouseDown(1, shift, centre.x(), centre.y());
+    Q_EMIT mouseUp(1, shift, centre.x(), centre.y());
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event)

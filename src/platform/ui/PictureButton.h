@@ -17,7 +17,8 @@ namespace scentry {
 
 // One image button of the button bar: shows a GIF picture (animated or not) from a "file:///"
 // address, tells whether a point lies on the picture's opaque pixels, shows a pressed look, and
-// reports mouse, focus and dropped-link events. The picture is drawn scaled to fit the button,
+// reports mouse, focus and dropped-link events. Space or Enter on the focused button reports a left
+// click at the picture's centre. The picture is drawn scaled to fit the button,
 // keeping its aspect ratio, anchored at the top left.
 class PictureButton : public QWidget
 {
@@ -70,6 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

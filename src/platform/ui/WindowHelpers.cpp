@@ -40,6 +40,25 @@ void clearTopmost(QWidget* window)
     setStaysOnTop(window, false);
 }
 
+void showActivated(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (window->focusWidget())
+        return;
+    for (QWidget* next = window->nextInFocusChain(); next && next != window;
+         next = next->nextInFocusChain()) {
+        if (next->window() == window && next->isVisibleTo(window) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) != 0) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void centerInWorkArea(QWidget* window)
 {
     const QScreen* screen = screenOf(window);

@@ -10,6 +10,10 @@ namespace scentry {
 void setTopmost(QWidget* window);
 void clearTopmost(QWidget* window);
 
+// Shows a window in front, active, with the keyboard focus on its focused control or else on
+// the first one Tab reaches: a window opened for the user to work in is worked by keyboard too.
+void showActivated(QWidget* window);
+
 // Centres a window in the desktop's work area (the screen less its panels).
 void centerInWorkArea(QWidget* window);
 

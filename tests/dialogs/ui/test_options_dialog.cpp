@@ -380,6 +380,10 @@ TEST_F(OptionsDialogTest, openedForTheMainWindow_isModalAndForgottenWhenClosed)
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isModal());
+    // The keyboard works the dialog from the start.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), dialog.data());
 
     click(dialog->cmdCancel);
 

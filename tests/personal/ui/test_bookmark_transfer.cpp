@@ -226,6 +226,26 @@ TEST_F(BookmarkTransferTest, cancelledFileChoices_doNothing)
     EXPECT_EQ(storedFiles(), before);
 }
 
+TEST_F(BookmarkTransferTest, importAndExport_startInTheHomeFolder_thenWhereTheLastFileWas)
+{
+    window->menus().importBookmarks->trigger();
+    window->menus().exportHotDogs->trigger();
+    transferThrough(window->menus().importBookmarks, fixture(u"netscape_basic.htm"_s));
+    window->menus().exportHotDogs->trigger();
+    transferThrough(window->menus().exportHotDogs, folder.file(u"out.html"_s));
+    window->menus().importBookmarks->trigger();
+
+    QStringList offered;
+    for (const Asked& asked : prompts.asked) {
+        if (asked.kind == Asked::Kind::FileToOpen || asked.kind == Asked::Kind::FileToSave)
+            offered.append(asked.defaultText);
+    }
+    const QString fixtures = QFileInfo(fixture(u"netscape_basic.htm"_s)).absolutePath();
+    EXPECT_THAT(offered, ElementsAre(QDir::homePath(), QDir::home().filePath(u"hotdogs.html"_s),
+                                     QDir::homePath(), fixtures + u"/hotdogs.html"_s,
+                                     fixtures + u"/hotdogs.html"_s, folder.path()));
+}
+
 TEST_F(BookmarkTransferTest, failedTransfers_sayWhy)
 {
     transferThrough(window->menus().importBookmarks, folder.file(u"missing.html"_s));

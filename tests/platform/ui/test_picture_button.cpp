@@ -1,3 +1,4 @@
+#include "platform/ui/ClickableLabel.h"
 #include "platform/ui/PictureButton.h"
 #include "support/TestFolder.h"
 
@@ -400,6 +401,47 @@ TEST(picture_button_mouse, clickTakesFocusAndLosingItIsReported)
 
     other->setFocus();
     EXPECT_EQ(lost.count(), 1);
+}
+
+TEST(picture_button_keyboard, tabReachesTheButton_andSpaceOrEnterPressesItAsAClickDoes)
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* button = new PictureButton(&window);
+    button->setFixedSize(40, 40);
+    button->setAccessibleName(u"Back"_s);
+    auto* label = new ClickableLabel(&window);
+    label->setToolTip(u"Open description"_s);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(other);
+    layout->addWidget(button);
+    layout->addWidget(label);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QSignalSpy down(button, &PictureButton::mouseDown);
+    QSignalSpy up(button, &PictureButton::mouseUp);
+    QSignalSpy clicked(label, &ClickableLabel::clicked);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_EQ(down.count(), 3);
+    EXPECT_EQ(up.count(), 3);
+    EXPECT_EQ(down[0][0].toInt(), 1); // the left button
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    EXPECT_EQ(down.count(), 3);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), label);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 1);
+    // A screen reader names the picture by what its tooltip says, as the tooltip changes.
+    EXPECT_EQ(label->accessibleName(), u"Open description"_s);
+    label->setToolTip(u"Close description"_s);
+    EXPECT_EQ(label->accessibleName(), u"Close description"_s);
 }
 
 TEST(picture_button_drops, acceptsDragsThatCarryAnAddress)
