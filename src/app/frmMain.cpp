@@ -340,6 +340,8 @@ void frmMain::load()
         filesetups();
         m_directory->loader().loadcats();
         m_buttons->setupbuttons(this);
+        // The start size is in twips: on a small or scaled screen it may not fit.
+        fitInWorkArea(this);
         setvaribles();
         m_upgradeLeftBehind = QFile::exists(m_services.state.paths().upgradeProgram());
         m_services.state.settings.adson = m_services.settings.read(SettingKeys::adson);

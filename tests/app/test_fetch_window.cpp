@@ -61,6 +61,24 @@ TEST_F(FetchWindowTest, theFetchButtonOpensTheSearch_andFindRunsIt)
     EXPECT_EQ(status(), u"Found:  2"_s);
 }
 
+TEST_F(FetchWindowTest, theFindBox_staysInsideTheWindow_andFollowsItsWidth)
+{
+    pressButton(2);
+    const auto boxRight = [this] {
+        return findBox()->mapTo(window, QPoint(findBox()->width(), 0)).x();
+    };
+    int narrowWidth = 0;
+    for (const int width : {640, 1400}) {
+        window->resize(width, window->height());
+        QCoreApplication::processEvents();
+        EXPECT_LE(boxRight(), window->width()) << width;
+        EXPECT_GE(boxRight(), window->width() - 60) << width;
+        if (width == 640)
+            narrowWidth = findBox()->width();
+    }
+    EXPECT_GE(findBox()->width(), narrowWidth + 700);
+}
+
 TEST_F(FetchWindowTest, ctrlFOpensTheSearch)
 {
     ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_F, Qt::ControlModifier));

@@ -3,6 +3,7 @@
 #include "app/frmSplash.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
+#include "platform/ui/WindowHelpers.h"
 #include "shell/MainMenus.h"
 #include "support/Eventually.h"
 #include "support/ServicesFixture.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -172,6 +174,22 @@ TEST_F(FrmMainTest, aWindowSavedOffTheDesktopStartsAtTheCorner)
         EXPECT_EQ(window->pos(), QPoint(0, 0)) << left.toStdString();
         delete window;
     }
+}
+
+TEST_F(FrmMainTest, aWindowSavedBelowTheScreen_orLargerThanIt_isFittedOntoIt)
+{
+    settings.save(SettingKeys::MainLeft, u"1500"_s);
+    settings.save(SettingKeys::MainTop, u"99999"_s);
+    openMainWindow();
+    const QRect workArea = window->screen()->availableGeometry();
+    EXPECT_TRUE(workArea.contains(window->frameGeometry())) << window->frameGeometry().y();
+    EXPECT_EQ(window->x(), 100);
+
+    // A window larger than the screen, as a scaled one is, shrinks to it.
+    window->resize(workArea.size() * 2);
+    fitInWorkArea(window);
+    EXPECT_TRUE(workArea.contains(window->frameGeometry()));
+    EXPECT_EQ(window->frameGeometry().size(), workArea.size());
 }
 
 TEST_F(FrmMainTest, closingSavesThePlacementAndTheBrowserChoice)

@@ -107,7 +107,7 @@ void BookmarkUpdateController::guarded(QStringView tag, Caller caller,
 
 void BookmarkUpdateController::runCheck()
 {
-    m_progress.checkWindow = new frmsearch1(m_services.state);
+    m_progress.checkWindow = new frmsearch1(m_services.state, &m_mainWindow);
     m_progress.checkWindow->setWindowTitle(u"The Scentry is Hunting"_s);
     m_progress.checkWindow->Label1->setText(
         u"Scentry is searching to see if new and revised bookmarks are ready for your job hunt."_s);
@@ -187,6 +187,7 @@ void BookmarkUpdateController::runUpdate(Caller caller)
 {
     m_description.showText(u"Starting download"_s);
     m_mainWindow.setEnabled(false);
+    // A window of its own: as the main window's it would be disabled with it, Restart and all.
     m_progress.downloadWindow = new frmFilecopy(m_services.state);
     connect(m_progress.downloadWindow, &frmFilecopy::restartRequested, this,
             &BookmarkUpdateController::restartRequested);

@@ -68,7 +68,7 @@ void ProgramUpgradeController::runCheck()
 {
     // One check window: a check asked for while another runs shows the same one.
     if (!m_progress.checkWindow)
-        m_progress.checkWindow = new frmsearch1(m_services.state);
+        m_progress.checkWindow = new frmsearch1(m_services.state, m_status.window());
     m_progress.checkWindow->Label1->setText(u"Searching for Upgrade"_s);
     m_progress.checkWindow->Label2->setText(u"Retrieving data"_s);
     m_progress.checkWindow->show();
@@ -124,7 +124,7 @@ void ProgramUpgradeController::upgradesc()
 {
     m_services.state.online.upgradeMode = u"V"_s;
     if (!m_progress.downloadWindow)
-        m_progress.downloadWindow = new frmFilecopy(m_services.state);
+        m_progress.downloadWindow = new frmFilecopy(m_services.state, m_status.window());
     m_progress.downloadWindow->Label2->setText(u"Transfered: "_s);
     m_progress.downloadWindow->Label1->setText(u"Downloading Data file: "_s);
     m_progress.downloadWindow->show();

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace scentry {
 
 namespace {
@@ -57,6 +59,25 @@ void showActivated(QWidget* window)
             return;
         }
     }
+}
+
+void fitInWorkArea(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!window || !screen)
+        return;
+    const QRect workArea = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = workArea.size() - frame;
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room));
+    const QSize outer = window->size() + frame;
+    const int left = std::clamp(window->x(), workArea.left(),
+                                std::max(workArea.left(), workArea.right() + 1 - outer.width()));
+    const int top = std::clamp(window->y(), workArea.top(),
+                               std::max(workArea.top(), workArea.bottom() + 1 - outer.height()));
+    if (QPoint(left, top) != window->pos())
+        window->move(left, top);
 }
 
 void centerInWorkArea(QWidget* window)

@@ -14,6 +14,10 @@ void clearTopmost(QWidget* window);
 // the first one Tab reaches: a window opened for the user to work in is worked by keyboard too.
 void showActivated(QWidget* window);
 
+// Shrinks a window that is larger than the work area of its screen (the screen less its panels)
+// to fit it, and moves it inside: a window's lower controls must not lie off the screen.
+void fitInWorkArea(QWidget* window);
+
 // Centres a window in the desktop's work area (the screen less its panels).
 void centerInWorkArea(QWidget* window);
 

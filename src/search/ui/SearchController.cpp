@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +64,15 @@ SearchController::SearchController(MainPanes& panes, AppState& state, Prompts& p
     connect(m_findPanel, &FindPanel::findBoxClicked, this, &SearchController::removeFoundMessage);
     connect(m_findPanel, &FindPanel::tabFromRetain, this,
             [this] { m_panes.WebsterPro2[Find]->setFocus(Qt::TabFocusReason); });
+    // The panel follows the window's width while it shows.
+    m_panes.installEventFilter(this);
+}
+
+bool SearchController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_panes && event->type() == QEvent::Resize && m_panes.Frame2->isVisible())
+        placeFindPanel();
+    return QObject::eventFilter(watched, event);
 }
 
 void SearchController::connectMenus(const MainMenus& menus)
@@ -107,18 +119,7 @@ void SearchController::getsearch()
 void SearchController::showFindPanel()
 {
     m_panes.Frame5->hide();
-    const Twips twips = m_panes.twips();
-    // The panel covers the bar to the right of the Back and Find buttons.
-    const QWidget* back = m_panes.WebsterPro2[Back];
-    const QWidget* find = m_panes.WebsterPro2[Find];
-    const QWidget* window = m_panes.window();
-    const double panelWidth =
-        twips.fromPixelsX(window->frameGeometry().width() - back->width() - find->width()) +
-        twips.fromPixelsX(m_findPanel->Label2->width());
-    m_panes.Frame2->setGeometry(back->width() + find->width(), back->y(),
-                                twips.toPixelsX(panelWidth),
-                                back->height() + twips.toPixelsY(PanelHeightBeyondBar));
-    m_findPanel->place(twips, panelWidth);
+    placeFindPanel();
     m_panes.Frame2->show();
     m_panes.Frame2->raise();
     m_findPanel->Text3->setFocus();
@@ -127,6 +128,20 @@ void SearchController::showFindPanel()
     m_panes.TreeView1->hide();
     m_panes.lvListView->show();
     m_panes.layoutWindow();
+}
+
+void SearchController::placeFindPanel()
+{
+    const Twips twips = m_panes.twips();
+    // The panel covers the bar to the right of the Back and Find buttons, up to the window's
+    // edge: the find box inside it must not run past the edge.
+    const QWidget* back = m_panes.WebsterPro2[Back];
+    const QWidget* find = m_panes.WebsterPro2[Find];
+    const int left = back->width() + find->width();
+    const int width = std::max(0, m_panes.width() - left);
+    m_panes.Frame2->setGeometry(left, back->y(), width,
+                                back->height() + twips.toPixelsY(PanelHeightBeyondBar));
+    m_findPanel->place(twips, twips.fromPixelsX(width));
 }
 
 void SearchController::loadsearchdata()

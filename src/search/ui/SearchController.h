@@ -45,8 +45,13 @@ public:
     // 1 while the "Found: " message of the last search may stand in the status bar.
     qint16 foundShown = 0;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showFindPanel();
+    // Lays the find panel out for the window's width.
+    void placeFindPanel();
     void loadsearchdata();
     void createColumns();
     void removeFoundMessage();
