@@ -21,6 +21,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -47,6 +49,8 @@ struct BarGeometry
 };
 
 constexpr BarGeometry StandardScreen{7325, 9500, 1095, 900, 450, 1200};
+// The width of the Hot Dogs and Boneyard shortcuts' frame, in twips.
+constexpr double ShortcutsWidth = 855;
 constexpr BarGeometry OtherScreen{5835, 8500, 950, 725, -1000, 1350};
 
 } // namespace
@@ -101,20 +105,20 @@ void ButtonBar::setupbuttons(QWidget* window)
     runGuarded(m_services.log, u"setupbuttons", [this, window] {
         const Twips twips = m_panes.twips();
         const BarGeometry& bar = twips.isStandardScreen() ? StandardScreen : OtherScreen;
-        window->resize(twips.toPixels(bar.windowWidth, bar.windowHeight));
         const double w = bar.buttonWidth;
+        // The shortcuts' pictures stand right of the sixth button: the window is at least wide
+        // enough to show them whole.
+        const double shortcutsRight = 6 * w + ShortcutsWidth;
+        window->resize(twips.toPixels(std::max(bar.windowWidth, shortcutsRight), bar.windowHeight));
         const std::array<double, ButtonCount> lefts = {0, w, 2 * w, 3 * w, 4 * w, 5 * w, w};
         for (int i = 0; i < ButtonCount; ++i)
             m_panes.WebsterPro2[static_cast<std::size_t>(i)]->setGeometry(
                 twips.toPixels(lefts[static_cast<std::size_t>(i)], 0, w, bar.buttonHeight));
         m_panes.bannerWidthTwips += bar.bannerWidthChange;
         m_panes.bannerHeightTwips = bar.bannerHeight;
-        if (twips.isStandardScreen()) {
-            m_panes.Frame5->setGeometry(twips.toPixels(6 * w, 55, 855, 775));
-        } else {
-            m_panes.Frame5->setGeometry(twips.toPixels(6 * w, 55, 855, 775));
+        m_panes.Frame5->setGeometry(twips.toPixels(6 * w, 55, ShortcutsWidth, 775));
+        if (!twips.isStandardScreen())
             m_panes.Frame2->move(twips.toPixelsX(2 * w), 0);
-        }
         m_panes.Frame1->setGeometry(0, twips.toPixelsY(bar.buttonHeight), m_panes.width(),
                                     twips.toPixelsY(450));
         m_panes.Picture23->setGeometry(twips.toPixels(0, 0, 855, 495));

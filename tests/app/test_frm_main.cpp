@@ -5,6 +5,7 @@
 #include "directory/RecordFile.h"
 #include "platform/ui/WindowHelpers.h"
 #include "shell/MainMenus.h"
+#include "shell/MainPanes.h"
 #include "support/Eventually.h"
 #include "support/ServicesFixture.h"
 
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QScreen>
@@ -160,8 +162,12 @@ TEST_F(FrmMainTest, savedPlacementIsRestored_andTheButtonBarSetsTheSize)
     settings.save(SettingKeys::MainWidth, u"9000"_s);
     openMainWindow();
     EXPECT_EQ(window->pos(), QPoint(100, 40));
-    // The standard screen's start size replaces a saved width.
-    EXPECT_EQ(window->size(), QSize(488, 633)); // 7325 by 9500 twips at 15 a pixel
+    // The standard screen's start size replaces a saved width: 9500 twips high at 15 a pixel,
+    // and wide enough for the shortcuts right of the sixth button (6 x 1095 + 855 twips).
+    EXPECT_EQ(window->size(), QSize(495, 633));
+    const QFrame* frame5 = window->panes().Frame5;
+    const QRect shortcuts(frame5->mapTo(window, QPoint(0, 0)), frame5->size());
+    EXPECT_TRUE(window->rect().contains(shortcuts)) << shortcuts.right();
 }
 
 TEST_F(FrmMainTest, aWindowSavedOffTheDesktopStartsAtTheCorner)
@@ -202,7 +208,7 @@ TEST_F(FrmMainTest, closingSavesThePlacementAndTheBrowserChoice)
     const SettingsStore saved = freshSettings();
     EXPECT_EQ(saved.read(SettingKeys::MainLeft), u"3000"_s);
     EXPECT_EQ(saved.read(SettingKeys::MainTop), u"1500"_s);
-    EXPECT_EQ(saved.read(SettingKeys::MainWidth), u"7320"_s); // 488 pixels
+    EXPECT_EQ(saved.read(SettingKeys::MainWidth), u"7425"_s); // 495 pixels
     EXPECT_EQ(saved.read(SettingKeys::roamlyuse), u"0"_s);
     EXPECT_TRUE(window.isNull() || !window->isVisible());
 }

@@ -88,7 +88,8 @@ TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
 
 TEST_F(MainWindowTest, theButtonBarTakesTheStandardScreensGeometry)
 {
-    EXPECT_EQ(window->size(), QSize(488, 633));
+    // Wide enough for the shortcuts right of the sixth button.
+    EXPECT_EQ(window->size(), QSize(495, 633));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(button(i)->geometry(), QRect(73 * i, 0, 73, 60)) << i;
     EXPECT_EQ(button(6)->geometry(), QRect(73, 0, 73, 60));
