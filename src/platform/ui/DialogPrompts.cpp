@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace scentry {
 
@@ -40,6 +44,24 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box as narrow as a short text would show its title cut ("Duplic... Name"): the box is made
+// wide enough for the title and the title bar's buttons.
+int widthForTitle(const QString& title)
+{
+    constexpr int TitleBarButtons = 160;
+    return QFontMetrics(QApplication::font()).horizontalAdvance(title) + TitleBarButtons;
+}
+
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QWidget* visibleMainWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -68,6 +90,7 @@ void DialogPrompts::message(const QString& text, const QString& title, Icon icon
 {
     QMessageBox box(boxIcon(icon), titleOr(title), displayText(text), QMessageBox::Ok,
                     askingWindow());
+    fitTitle(box);
     box.exec();
 }
 
@@ -89,11 +112,14 @@ bool DialogPrompts::confirm(const QString& text, const QString& title)
 QString DialogPrompts::input(const QString& prompt, const QString& title,
                              const QString& defaultText)
 {
-    bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(askingWindow(), titleOr(title), displayText(prompt),
-                              QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? answer : QString();
+    QInputDialog dialog(askingWindow());
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(defaultText);
+    // The dialog's layout sets its size from its controls: the label carries the width.
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setMinimumWidth(widthForTitle(dialog.windowTitle()));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString DialogPrompts::chooseFileToOpen(const QString& title, const QString& filter,

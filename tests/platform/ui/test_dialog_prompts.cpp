@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTest>
@@ -25,13 +26,16 @@ public:
             if (!box)
                 return;
             m_owner = box->parentWidget();
+            m_width = box->width();
             QTest::keyClick(box, Qt::Key_Escape);
         });
     }
     QWidget* owner() const { return m_owner; }
+    int width() const { return m_width; }
 
 private:
     QPointer<QWidget> m_owner;
+    int m_width = 0;
 };
 
 class DialogPromptsTest : public testing::Test
@@ -78,6 +82,19 @@ TEST_F(DialogPromptsTest, withNoWindowActive_aBoxBelongsToTheMainWindow)
     prompts.message(u"Imported 3 bookmarks"_s, {}, Prompts::Icon::Information);
     ASSERT_NE(message.owner(), nullptr);
     EXPECT_EQ(message.owner(), &main);
+}
+
+TEST_F(DialogPromptsTest, aShortTextKeepsItsTitleWhole)
+{
+    const QString title = u"Duplicate Name of a Hot Dog"_s;
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    const BoxWatcher message;
+    prompts.message(u"x"_s, title, Prompts::Icon::None);
+    EXPECT_GT(message.width(), titleWidth + 100);
+
+    const BoxWatcher input;
+    prompts.input(u"x"_s, title, {});
+    EXPECT_GT(input.width(), titleWidth + 100);
 }
 
 } // namespace
