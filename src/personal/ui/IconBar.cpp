@@ -20,6 +20,9 @@ IconBar::IconBar(QToolBar* toolbar, QObject* parent)
         button->setObjectName(u"Toolbar1_%1"_s.arg(number));
         // The buttons show no text; only the first explains the bar.
         button->setToolTip(number == 1 ? u"Icons for bookmarks"_s : QString());
+        // Screen readers name the pictures all the same.
+        if (QWidget* shown = toolbar->widgetForAction(button))
+            shown->setAccessibleName(u"Bookmark icon %1"_s.arg(number));
         connect(button, &QAction::triggered, this, [this, number] { Q_EMIT iconChosen(number); });
     }
 }

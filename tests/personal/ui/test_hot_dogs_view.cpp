@@ -195,6 +195,8 @@ TEST_F(HotDogsViewTest, theIconBarHasTwentyIconButtons)
     EXPECT_EQ(buttons[0]->toolTip(), u"Icons for bookmarks"_s);
     for (const QAction* button : buttons)
         EXPECT_FALSE(button->icon().isNull());
+    // A screen reader names each picture.
+    EXPECT_EQ(bar->widgetForAction(buttons[6])->accessibleName(), u"Bookmark icon 7"_s);
 }
 
 TEST_F(HotDogsViewTest, aClickOnABookmarkShowsWhenItWasWrittenAndItsComment)
