@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -75,14 +76,23 @@ void MainPanes::loadPictures()
 
 void MainPanes::createButtonBar()
 {
-    // What the pictures show, for screen readers: the buttons have no caption of their own.
-    static constexpr std::array<QStringView, ButtonCount> Names = {
-        u"Back", u"Open", u"Fetch", u"Add", u"Grab", u"Send", u"Find"};
+    // What the pictures show and do, for screen readers: the buttons have no caption of their own.
+    static constexpr std::array<std::pair<QStringView, QStringView>, ButtonCount> Names = {{
+        {u"Back", u"Returns to the view shown before"},
+        {u"Open", u"Opens the selected site in your web browser"},
+        {u"Fetch", u"Searches the directory by words"},
+        {u"Add", u"Adds the selected site to a Hot Dogs folder"},
+        {u"Grab", u"Adds the page your web browser shows to a Hot Dogs folder"},
+        {u"Send", u"Writes an e-mail"},
+        {u"Find", u"Runs the search for the words typed"},
+    }};
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new PictureButton(this);
         button->setObjectName(u"WebsterPro2_%1"_s.arg(i));
         button->setToolTip(QString());
-        button->setAccessibleName(Names[static_cast<std::size_t>(i)].toString());
+        const auto& [name, description] = Names[static_cast<std::size_t>(i)];
+        button->setAccessibleName(name.toString());
+        button->setAccessibleDescription(description.toString());
         WebsterPro2[static_cast<std::size_t>(i)] = button;
     }
     // The Find button takes the Open button's place only while the search is shown.

@@ -86,6 +86,21 @@ TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
     EXPECT_FALSE(panes().Picture16->isVisible());
 }
 
+TEST_F(MainWindowTest, everyPictureButton_isNamedAndDescribedForScreenReaders)
+{
+    const QStringList names{u"Back"_s, u"Open"_s, u"Fetch"_s, u"Add"_s,
+                            u"Grab"_s, u"Send"_s, u"Find"_s};
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(button(i)->accessibleName(), names[i]);
+        EXPECT_FALSE(button(i)->accessibleDescription().isEmpty()) << i;
+        EXPECT_TRUE(button(i)->focusPolicy() & Qt::TabFocus) << i;
+    }
+    for (const QWidget* picture :
+         {static_cast<QWidget*>(panes().Picture23), static_cast<QWidget*>(panes().Picture24),
+          static_cast<QWidget*>(panes().Picture1)})
+        EXPECT_FALSE(picture->accessibleName().isEmpty()) << picture->objectName().toStdString();
+}
+
 TEST_F(MainWindowTest, theButtonBarTakesTheStandardScreensGeometry)
 {
     // Wide enough for the shortcuts right of the sixth button.
