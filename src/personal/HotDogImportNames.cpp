@@ -2,6 +2,7 @@
 
 #include "personal/HotDogFile.h"
 #include "personal/NameCleaning.h"
+#include "personal/RecordText.h"
 #include "platform/Cp1252.h"
 
 #include <QUrl>
@@ -19,24 +20,6 @@ constexpr qsizetype LongestPath = 4 * MaxFileNameBytes;
 bool isControl(QChar c)
 {
     return c.category() == QChar::Other_Control;
-}
-
-// How many of the text's characters fit into that many bytes of UTF-8, the file names' encoding.
-// A character beyond U+FFFF goes whole or not at all.
-qsizetype fittingLength(QStringView text, qsizetype maxBytes)
-{
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        const bool pair =
-            QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const int size = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-        if (bytes + size > maxBytes)
-            return i;
-        bytes += size;
-        i += pair ? 1 : 0;
-    }
-    return text.size();
 }
 
 QString leftCharacters(const QString& text, qsizetype count)
@@ -80,7 +63,7 @@ QString importFolderName(QStringView path)
     while (start < name.size() && (name[start] == u'.' || name[start].isSpace()))
         ++start;
     name.remove(0, start);
-    name.truncate(fittingLength(name, MaxFileNameBytes));
+    name.truncate(utf8FittingLength(name, MaxFileNameBytes));
     name = name.trimmed();
     return name.isEmpty() ? LooseBookmarksFolder.toString() : name;
 }
@@ -111,7 +94,7 @@ QString freeBookmarkName(const QString& name, const QSet<QString>& taken, qint16
     for (int number = 1;; ++number) {
         const QString suffix = number == 1 ? QString() : u" "_s + QString::number(number);
         QString base = leftCharacters(name, NameFieldWidth - suffix.size());
-        base.truncate(fittingLength(base, MaxFileNameBytes - extensionBytes - suffix.size()));
+        base.truncate(utf8FittingLength(base, MaxFileNameBytes - extensionBytes - suffix.size()));
         QString candidate = base.trimmed() + suffix;
         if (!taken.contains(candidate))
             return candidate;

@@ -83,7 +83,7 @@ HotDogFolder HotDogStore::loadFolder(const QString& folder) const
     for (const QString& fileName : fileNames) {
         HotDogEntry entry = readHotDogFileName(fileName);
         entry.listedAt = ++loaded.filesListed;
-        switch (storedFileKind(fileName)) {
+        switch (storedFileKind(entry)) {
         case StoredFileKind::Bookmark:
             loaded.bookmarks.push_back(std::move(entry));
             break;
@@ -103,17 +103,19 @@ QStringList HotDogStore::unlistedEntries(const QString& folder) const
     QStringList unlisted;
     for (const QFileInfo& entry : QDir(folderPath(folder)).entryInfoList(everything, QDir::Name)) {
         const bool file = entry.isFile() && !entry.isSymLink();
-        if (!file || storedFileKind(entry.fileName()) == StoredFileKind::Unlisted)
+        if (!file ||
+            storedFileKind(readHotDogFileName(entry.fileName())) == StoredFileKind::Unlisted)
             unlisted.append(entry.fileName());
     }
     return unlisted;
 }
 
-StoredFileKind storedFileKind(const QString& fileName)
+StoredFileKind storedFileKind(const HotDogEntry& entry)
 {
+    const QString& fileName = entry.fileName;
     if (fileName.startsWith(u'.'))
         return StoredFileKind::Unlisted;
-    if (readHotDogFileName(fileName).image != 0) {
+    if (entry.image != 0) {
         // "Jobs.7", "Jobs.100": no bookmark the tree can name, but maybe the user's.
         return hasTwoDigitIcon(fileName) ? StoredFileKind::Bookmark : StoredFileKind::Unlisted;
     }

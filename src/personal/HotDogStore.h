@@ -75,7 +75,8 @@ enum class StoredFileKind
     NoBookmark
 };
 
-StoredFileKind storedFileKind(const QString& fileName);
+// The entry as readHotDogFileName read it.
+StoredFileKind storedFileKind(const HotDogEntry& entry);
 
 // How the store reads a bookmark file's name: the name before the first "." and the number of
 // the leading digits after it (0 when there are none).

@@ -1,6 +1,7 @@
 #include "personal/NameCleaning.h"
 
 #include "core/TextHelpers.h"
+#include "personal/RecordText.h"
 
 namespace scentry {
 
@@ -30,12 +31,7 @@ QString recordFileName(QStringView name, QStringView extension)
 {
     QString cleaned = cleanedName(name);
     const qsizetype room = MaxFileNameBytes - extension.toUtf8().size();
-    while (cleaned.toUtf8().size() > room) {
-        cleaned.chop(1);
-        // A character beyond U+FFFF goes whole.
-        if (!cleaned.isEmpty() && cleaned.back().isHighSurrogate())
-            cleaned.chop(1);
-    }
+    cleaned.truncate(utf8FittingLength(cleaned, room));
     return trimBlanks(cleaned) + extension.toString();
 }
 

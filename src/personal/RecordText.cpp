@@ -6,10 +6,6 @@
 
 namespace scentry {
 
-namespace {
-
-// How many of the text's UTF-16 units fit into maxBytes of UTF-8, never splitting a character
-// beyond U+FFFF.
 qsizetype utf8FittingLength(QStringView text, qsizetype maxBytes)
 {
     qsizetype bytes = 0;
@@ -25,8 +21,6 @@ qsizetype utf8FittingLength(QStringView text, qsizetype maxBytes)
     }
     return text.size();
 }
-
-} // namespace
 
 RecordTextEncoding recordTextEncodingFor(std::initializer_list<QStringView> fields)
 {

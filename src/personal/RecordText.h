@@ -19,6 +19,10 @@ enum class RecordTextEncoding : qint32
     Utf8 = 2,
 };
 
+// How many of the text's UTF-16 units fit into maxBytes of UTF-8 (a record's field, a file
+// name), never splitting a character beyond U+FFFF.
+qsizetype utf8FittingLength(QStringView text, qsizetype maxBytes);
+
 // Windows-1252 when every field fits it, UTF-8 otherwise.
 RecordTextEncoding recordTextEncodingFor(std::initializer_list<QStringView> fields);
 // The encoding a record's marker names; any marker but 2 is read as Windows-1252.
