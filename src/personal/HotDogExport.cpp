@@ -1,12 +1,13 @@
 #include "personal/HotDogExport.h"
 
 #include "core/FileHelpers.h"
+#include "personal/FolderListing.h"
 #include "personal/HotDogFile.h"
+#include "personal/HotDogOutline.h"
 #include "personal/HotDogStore.h"
 #include "personal/bookmarkfile/BookmarkExportWriter.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -54,12 +55,12 @@ struct BookmarkOrder
     }
 };
 
-// The files the store reads as bookmarks, in their order.
+// The files the store lists as bookmarks, in their order.
 QStringList bookmarksIn(const QString& folderPath)
 {
     std::vector<BookmarkOrder> order;
-    for (const QString& file : QDir(folderPath).entryList(QDir::Files)) {
-        if (readHotDogFileName(file).image != 0)
+    for (const QString& file : listFolder(folderPath, ListedEntries::Files)) {
+        if (storedFileKind(readHotDogFileName(file)) == StoredFileKind::Bookmark)
             order.emplace_back(file);
     }
     std::sort(order.begin(), order.end());
@@ -75,15 +76,16 @@ struct StoredFolder
     QStringList files;
 };
 
-// The store's folders in alphabetical order with their bookmarks. Unlike the store's own load,
-// nothing is deleted.
+// The folders and bookmarks the tree shows, in its order (a linked folder is not the store's).
+// Unlike the store's own load, nothing is deleted.
 std::vector<StoredFolder> listStore(const QString& root)
 {
+    QStringList names = listFolder(root, ListedEntries::Folders);
+    std::stable_sort(names.begin(), names.end(), showsFolderBefore);
     std::vector<StoredFolder> folders;
-    const QDir store(root);
-    const auto alphabetical = QDir::Name | QDir::IgnoreCase;
-    for (const QString& name : store.entryList(QDir::Dirs | QDir::NoDotAndDotDot, alphabetical))
-        folders.push_back({name, bookmarksIn(store.filePath(name))});
+    folders.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names)
+        folders.push_back({name, bookmarksIn(root + u'/' + name)});
     return folders;
 }
 

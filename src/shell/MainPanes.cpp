@@ -109,11 +109,13 @@ void MainPanes::createShortcuts()
     Picture23->setPixmap(artwork(u"picture23"_s));
     Picture23->setCursor(Qt::PointingHandCursor);
     Picture23->setToolTip(u"Hot Dogs"_s);
+    Picture23->setAccessibleDescription(u"Shows your Hot Dogs bookmark folders"_s);
     Picture24 = new ClickableLabel(Frame5);
     Picture24->setObjectName(u"Picture24"_s);
     Picture24->setPixmap(artwork(u"picture24"_s));
     Picture24->setCursor(Qt::PointingHandCursor);
     Picture24->setToolTip(u"Boneyard"_s);
+    Picture24->setAccessibleDescription(u"Shows the Boneyard, your history of visits"_s);
 }
 
 void MainPanes::createPanes()
@@ -166,6 +168,8 @@ void MainPanes::createBottomPanel(QNetworkAccessManager& network)
     Picture1->setObjectName(u"Picture1"_s);
     Picture1->setPixmap(Picture20);
     Picture1->setToolTip(u"Open description"_s);
+    Picture1->setAccessibleDescription(
+        u"Opens or closes the box that describes the selected item"_s);
     Picture1->setAlignment(Qt::AlignCenter);
 
     Text2 = new QTextEdit(Frame3);
@@ -180,6 +184,7 @@ void MainPanes::createBottomPanel(QNetworkAccessManager& network)
     Picture16->setObjectName(u"Picture16"_s);
     Picture16->setPixmap(artwork(u"picture16"_s));
     Picture16->setToolTip(u"Save description"_s);
+    Picture16->setAccessibleDescription(u"Saves the comment typed for this Hot Dog"_s);
     Picture16->setAlignment(Qt::AlignCenter);
     Picture16->hide();
 

@@ -97,8 +97,12 @@ TEST_F(MainWindowTest, everyPictureButton_isNamedAndDescribedForScreenReaders)
     }
     for (const QWidget* picture :
          {static_cast<QWidget*>(panes().Picture23), static_cast<QWidget*>(panes().Picture24),
-          static_cast<QWidget*>(panes().Picture1)})
+          static_cast<QWidget*>(panes().Picture1), static_cast<QWidget*>(panes().Picture16)}) {
         EXPECT_FALSE(picture->accessibleName().isEmpty()) << picture->objectName().toStdString();
+        EXPECT_FALSE(picture->accessibleDescription().isEmpty())
+            << picture->objectName().toStdString();
+        EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus) << picture->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, theButtonBarTakesTheStandardScreensGeometry)

@@ -465,14 +465,19 @@ TEST_F(HotDogTransfer, export_writesEveryFolderAlphabetically_withStoredNamesAnd
                  {2, u"Temp"_s, u"http://t.example/"_s, {}});
     folder.write(u"bookmark/Agencies/Short.05"_s, "damaged");
     folder.write(u"bookmark/Agencies/readme.txt"_s, "not a bookmark");
-    folder.write(u"bookmark/.hidden/Gone.07"_s, encodeHotDogRecord({7, u"G"_s, u"g"_s, {}}));
+    // What the tree shows is exported, and only that: a dot-named folder is shown; a linked
+    // folder and a file without a two-digit icon are not.
+    folder.write(u"bookmark/.NET Jobs/Dev.07"_s, encodeHotDogRecord({7, u"Dev"_s, u"d"_s, {}}));
+    folder.write(u"bookmark/jobs/Jobs.7"_s, encodeHotDogRecord({7, u"J"_s, u"j"_s, {}}));
+    folder.write(u"outside/Thesis.07"_s, encodeHotDogRecord({7, u"T"_s, u"t"_s, {}}));
+    ASSERT_TRUE(QFile::link(folder.file(u"outside"_s), bookmark(u"Linked"_s)));
 
     const HotDogExportResult result = HotDogExport(store()).run(folder.file(u"out.html"_s));
 
     ASSERT_TRUE(result.succeeded());
-    EXPECT_EQ(result.exported, 4);
-    EXPECT_EQ(result.folders, 3);
-    EXPECT_EQ(result.summary(), u"Exported 4 bookmarks from 3 Hot Dogs folders."_s);
+    EXPECT_EQ(result.exported, 5);
+    EXPECT_EQ(result.folders, 4);
+    EXPECT_EQ(result.summary(), u"Exported 5 bookmarks from 4 Hot Dogs folders."_s);
     BookmarkFile expected;
     expected.heading = u"Hot Dogs"_s;
     const auto site = [](const QString& name, const QString& address, const QString& comment) {
@@ -482,6 +487,7 @@ TEST_F(HotDogTransfer, export_writesEveryFolderAlphabetically_withStoredNamesAnd
         return BookmarkNode{BookmarkNode::Kind::Folder, name, {}, {}, std::move(children)};
     };
     expected.items = {
+        folderOf(u".NET Jobs"_s, {site(u"Dev"_s, u"d"_s, {})}),
         folderOf(u"Agencies"_s,
                  {site(u"Short"_s, {}, {}), site(u"Temp"_s, u"http://t.example/"_s, {})}),
         folderOf(u"Empty"_s, {}),

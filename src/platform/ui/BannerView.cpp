@@ -72,9 +72,13 @@ BannerView::Private::Private(BannerView& view, QNetworkAccessManager& manager)
     stack->addWidget(picture);
     stack->setCurrentWidget(page);
     // The children cover the whole banner, so watching them sees every press exactly once.
-    auto* watcher = new PressWatcher([&view](int button) { Q_EMIT view.mouseDown(button); }, &view);
-    page->viewport()->installEventFilter(watcher);
-    picture->installEventFilter(watcher);
+    const auto reportPress = [&view](int button) { Q_EMIT view.mouseDown(button); };
+    auto* presses = new PressWatcher(PressWatcher::Watches::MousePresses, reportPress, &view);
+    page->viewport()->installEventFilter(presses);
+    picture->installEventFilter(presses);
+    page->installEventFilter(new PressWatcher(PressWatcher::Watches::EnterKey, reportPress, &view));
+    page->setAccessibleName(u"Advertisement"_s);
+    picture->setAccessibleName(u"Advertisement"_s);
     QObject::connect(page, &QTextBrowser::anchorClicked, &view,
                      [this](const QUrl& link) { followLink(link); });
 }

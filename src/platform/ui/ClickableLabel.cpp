@@ -1,10 +1,9 @@
 #include "platform/ui/ClickableLabel.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace scentry {
 
@@ -42,12 +41,14 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    m_focusFrame.paint(painter, *this, rect());
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event)
+{
+    m_focusFrame.focusIn(*event);
+    QLabel::focusInEvent(event);
 }
 
 bool ClickableLabel::event(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/FocusFrame.h"
+
 #include <QLabel>
 
 namespace scentry {
@@ -22,7 +24,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    FocusFrame m_focusFrame;
 };
 
 } // namespace scentry

@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace scentry {
@@ -210,12 +208,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         return;
     }
     painter.drawImage(target, frame);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = target.adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    m_focusFrame.paint(painter, *this, target);
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
@@ -248,6 +241,12 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     Q_EMIT mouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event)
+{
+    m_focusFrame.focusIn(*event);
+    QWidget::focusInEvent(event);
 }
 
 void PictureButton::focusOutEvent(QFocusEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Navigation.h"
+#include "platform/ui/FocusFrame.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -70,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<QMovie> m_movie;
     QImage m_still;
     int m_pressed = 0;
+    FocusFrame m_focusFrame;
 };
 
 } // namespace scentry

@@ -40,6 +40,12 @@ FindPanel::FindPanel(QFrame* frame)
     Check2->setToolTip(u"If checked then each search adds to list"_s);
     Text3->installEventFilter(this);
     Check2->installEventFilter(this);
+    // A screen reader names the box by its caption, and Tab walks the panel as it reads: the box,
+    // Any or All, then Retain (the controls were made in another order).
+    Label2->setBuddy(Text3);
+    QWidget::setTabOrder(Text3, Option1[0]);
+    QWidget::setTabOrder(Option1[0], Option1[1]);
+    QWidget::setTabOrder(Option1[1], Check2);
 }
 
 void FindPanel::place(const Twips& twips, double panelWidth)

@@ -400,6 +400,30 @@ TEST(banner_view_navigation, clickedLinksAreAnnouncedWithTheirTargetFrame)
     }
 }
 
+// Tab reaches the ad's first link and Enter follows it: for the program a left click, reported
+// before the navigation as a mouse press is.
+TEST(banner_view_navigation, enterOnAFocusedLinkIsAClick)
+{
+    Fixture f;
+    ASSERT_EQ(f.load(f.jobs()), BannerView::Complete);
+    f.announced.clear();
+    QList<int> order;
+    QObject::connect(f.banner.get(), &BannerView::mouseDown,
+                     [&order](int button) { order.append(button); });
+    f.onNavigate = [&order](Navigation*) { order.append(0); };
+    f.banner->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.banner.get()));
+    f.page().setFocus();
+    EXPECT_EQ(f.page().accessibleName(), u"Advertisement"_s);
+
+    QTest::keyClick(&f.page(), Qt::Key_Tab);
+    QTest::keyClick(&f.page(), Qt::Key_Return);
+
+    ASSERT_EQ(f.announced.size(), 1);
+    EXPECT_EQ(f.announced.constFirst().address, f.server.url("/jobs/next.html"));
+    EXPECT_EQ(order, (QList<int>{1, 0}));
+}
+
 TEST(banner_view_navigation, cancelledOrLocalLinksLeaveThePageAlone)
 {
     Fixture f;

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -403,23 +404,42 @@ TEST(picture_button_mouse, clickTakesFocusAndLosingItIsReported)
     EXPECT_EQ(lost.count(), 1);
 }
 
-TEST(picture_button_keyboard, tabReachesTheButton_andSpaceOrEnterPressesItAsAClickDoes)
+// A box with the focus, then a picture button and a picture label, in the Tab order.
+struct KeyboardWindow
 {
     QWidget window;
-    auto* other = new QLineEdit(&window);
-    auto* button = new PictureButton(&window);
-    button->setFixedSize(40, 40);
+    QLineEdit* other = new QLineEdit(&window);
+    PictureButton* button = new PictureButton(&window);
+    ClickableLabel* label = new ClickableLabel(&window);
+
+    KeyboardWindow()
+    {
+        button->setFixedSize(40, 40);
+        label->setFixedSize(40, 40);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(other);
+        layout->addWidget(button);
+        layout->addWidget(label);
+    }
+    testing::AssertionResult showWithFocusInTheBox()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return testing::AssertionFailure() << "the window never became active";
+        other->setFocus();
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST(picture_button_keyboard, tabReachesTheButton_andSpaceOrEnterPressesItAsAClickDoes)
+{
+    KeyboardWindow keyboard;
+    PictureButton* button = keyboard.button;
+    ClickableLabel* label = keyboard.label;
     button->setAccessibleName(u"Back"_s);
-    auto* label = new ClickableLabel(&window);
     label->setToolTip(u"Open description"_s);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(other);
-    layout->addWidget(button);
-    layout->addWidget(label);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    other->setFocus();
+    ASSERT_TRUE(keyboard.showWithFocusInTheBox());
     QSignalSpy down(button, &PictureButton::mouseDown);
     QSignalSpy up(button, &PictureButton::mouseUp);
     QSignalSpy clicked(label, &ClickableLabel::clicked);
@@ -442,6 +462,42 @@ TEST(picture_button_keyboard, tabReachesTheButton_andSpaceOrEnterPressesItAsACli
     EXPECT_EQ(label->accessibleName(), u"Open description"_s);
     label->setToolTip(u"Close description"_s);
     EXPECT_EQ(label->accessibleName(), u"Close description"_s);
+}
+
+// The frame shows where the keyboard is, on the picture's own pixels too, and not after a click.
+TEST(picture_button_keyboard, focusFromTheKeyboardIsFramed_focusFromAClickIsNot)
+{
+    const Fixtures fixtures;
+    KeyboardWindow keyboard;
+    PictureButton* button = keyboard.button;
+    ClickableLabel* label = keyboard.label;
+    QLineEdit* other = keyboard.other;
+    button->load(fixtures.blue);
+    label->setPixmap(QPixmap::fromImage(targetPicture(Qt::blue)));
+    ASSERT_TRUE(keyboard.showWithFocusInTheBox());
+    const QImage buttonUnfocused = button->grab().toImage();
+    const QImage labelUnfocused = label->grab().toImage();
+    const QColor highlight = button->palette().color(QPalette::Highlight);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_EQ(colourAt(*button, {1, 20}), highlight);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), label);
+    EXPECT_EQ(colourAt(*label, {1, 20}), highlight);
+    EXPECT_EQ(button->grab().toImage(), buttonUnfocused);
+
+    // Focus given by the program (as the find panel hands it back to its button) is framed too.
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(colourAt(*button, {1, 20}), highlight);
+
+    other->setFocus();
+    QTest::mouseClick(button, Qt::LeftButton, {}, {20, 20});
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), buttonUnfocused);
+    QTest::mouseClick(label, Qt::LeftButton, {}, {20, 20});
+    ASSERT_TRUE(label->hasFocus());
+    EXPECT_EQ(label->grab().toImage(), labelUnfocused);
 }
 
 TEST(picture_button_drops, acceptsDragsThatCarryAnAddress)

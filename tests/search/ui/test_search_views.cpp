@@ -209,12 +209,20 @@ TEST_F(SearchViewsTest, aMessageAlreadyInTheBarIsTakenAwayInsteadOfTheCount)
     EXPECT_EQ(status(), u"[panels]"_s);
 }
 
-TEST_F(SearchViewsTest, tabInRetainGoesToTheFindButton)
+// Tab walks the panel as it reads, every control on the way, and from Retain to the Find button.
+TEST_F(SearchViewsTest, tabWalksThePanelInReadingOrderAndFromRetainToTheFindButton)
 {
     menus().mnuToolsFetch->trigger();
-    search->findPanel().Check2->setFocus();
-    ASSERT_TRUE(test::UserKeys::press(search->findPanel().Check2, Qt::Key_Tab));
+    const FindPanel& panel = search->findPanel();
+    ASSERT_TRUE(test::UserKeys::hasFocus(panel.Text3));
+    ASSERT_TRUE(test::UserKeys::press(panel.Text3, Qt::Key_Tab));
+    // The checked one of Any and All takes the Tab; the arrows choose between them.
+    ASSERT_TRUE(test::UserKeys::press(panel.Option1[0], Qt::Key_Right));
+    EXPECT_TRUE(panel.Option1[1]->isChecked());
+    ASSERT_TRUE(test::UserKeys::press(panel.Option1[1], Qt::Key_Tab));
+    ASSERT_TRUE(test::UserKeys::press(panel.Check2, Qt::Key_Tab));
     EXPECT_EQ(QApplication::focusWidget(), panes().WebsterPro2[6]);
+    EXPECT_EQ(panel.Label2->buddy(), panel.Text3);
 }
 
 } // namespace
