@@ -55,7 +55,8 @@ void BM_FtpDownloadWait(benchmark::State& state)
         QFile::remove(local.file(u"directory.zip"_s));
         const double cpuBefore = threadCpuSeconds();
         const auto wallBefore = std::chrono::steady_clock::now();
-        const bool downloaded = client.download(u"directory.zip"_s, local.file(u"directory.zip"_s));
+        const bool downloaded =
+            client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), FileSize);
         wall +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
         cpu += threadCpuSeconds() - cpuBefore;

@@ -7,11 +7,11 @@ namespace scentry::SettingKeys {
 std::span<const SettingKey> all()
 {
     static constexpr std::array keys = {
-        MainLeft,     MainTop,       MainWidth,   roamlyuse,      adson,     outmailserver,
-        mailusername, qsub,          qmess,       promptsub,      qicksub,   qickmess,
-        confirm,      closemail,     smtpport,    smtpsecurity,   smtpuser,  smtppassword,
-        sendLeft,     sendTop,       updateHost,  updatePassword, webHost,   makerHost,
-        updatePort,   updateTimeout, updateStall, updateCaFile,   upgradeKey};
+        MainLeft,     MainTop,       MainWidth,   roamlyuse,      adson,           outmailserver,
+        mailusername, qsub,          qmess,       promptsub,      qicksub,         qickmess,
+        confirm,      closemail,     smtpport,    smtpsecurity,   smtpuser,        smtppassword,
+        sendLeft,     sendTop,       updateHost,  updatePassword, webHost,         makerHost,
+        updatePort,   updateTimeout, updateStall, updateCaFile,   archiveMaxBytes, upgradeKey};
     return keys;
 }
 

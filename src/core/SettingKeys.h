@@ -54,6 +54,8 @@ inline constexpr SettingKey updatePort{u"Server", u"updateport", u"21"};
 inline constexpr SettingKey updateTimeout{u"Server", u"updatetimeout", u"20"};
 inline constexpr SettingKey updateStall{u"Server", u"updatestall", u"60"};
 inline constexpr SettingKey updateCaFile{u"Server", u"updatecafile", u""};
+// The most bytes an archive from the update server may have; a larger one stops arriving there.
+inline constexpr SettingKey archiveMaxBytes{u"Server", u"archivemaxbytes", u"268435456"};
 // The public key that signs program upgrades, in base64: an upgrade archive is installed only
 // when the signature published beside it verifies against this key. The maintainers keep the
 // secret half.

@@ -21,13 +21,18 @@ QByteArray baseUrl(const FtpEndpoint& endpoint)
     return "ftp://" + host + ':' + QByteArray::number(endpoint.port) + '/';
 }
 
-size_t writeToFile(char* data, size_t size, size_t count, void* file)
+size_t writeToFile(char* data, size_t size, size_t count, void* sinkData)
 {
     const size_t bytes = size * count;
-    if (file == nullptr)
+    if (sinkData == nullptr)
         return bytes;
+    DownloadSink& sink = *static_cast<DownloadSink*>(sinkData);
     const auto length = static_cast<qint64>(bytes);
-    return static_cast<QIODevice*>(file)->write(data, length) == length ? bytes : 0;
+    if (sink.file->pos() + length > sink.maxBytes) {
+        sink.exceeded = true;
+        return 0;
+    }
+    return sink.file->write(data, length) == length ? bytes : 0;
 }
 
 size_t readFromFile(char* buffer, size_t size, size_t count, void* file)

@@ -10,7 +10,18 @@
 #include <atomic>
 #include <memory>
 
+class QIODevice;
+
 namespace scentry {
+
+// Where a download's bytes go: into the file, up to the cap. A write that would pass the cap is
+// refused whole and marks the download as exceeded, which ends it.
+struct DownloadSink
+{
+    QIODevice* file = nullptr;
+    qint64 maxBytes = 0;
+    bool exceeded = false;
+};
 
 // libcurl's handles for one FTP endpoint, set up for binary transfers with TLS whenever the
 // server offers it. The multi handle's connection cache keeps the control connection open

@@ -135,7 +135,7 @@ bool FtpClient::connectToServer()
     return true;
 }
 
-bool FtpClient::download(const QString& remoteName, const QString& localPath)
+bool FtpClient::download(const QString& remoteName, const QString& localPath, qint64 maxBytes)
 {
     if (refuseWhileBusy())
         return false;
@@ -144,7 +144,7 @@ bool FtpClient::download(const QString& remoteName, const QString& localPath)
         m_lastError = u"cannot write %1: %2"_s.arg(localPath, file.errorString());
         return false;
     }
-    if (!perform(Request::Download, remoteName, &file))
+    if (!perform(Request::Download, remoteName, &file, maxBytes))
         return false;
     if (!file.commit()) {
         m_lastError = u"cannot write %1: %2"_s.arg(localPath, file.errorString());
@@ -174,7 +174,8 @@ void FtpClient::disconnectFromServer()
     m_connected = false;
 }
 
-bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* file)
+bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* file,
+                        qint64 maxBytes)
 {
     if (!isPlainHost(m_endpoint.host)) {
         m_lastError = u"not a host name: %1"_s.arg(m_endpoint.host);
@@ -187,8 +188,11 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_NOBODY, request == Request::EnterFolder ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, request == Request::Upload ? 1L : 0L);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA,
-                     request == Request::Download ? static_cast<void*>(file) : nullptr);
+    const bool download = request == Request::Download;
+    DownloadSink sink{file, maxBytes};
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, download ? static_cast<void*>(&sink) : nullptr);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(download ? maxBytes : 0));
     curl_easy_setopt(handle, CURLOPT_READDATA,
                      request == Request::Upload ? static_cast<void*>(file) : nullptr);
     if (request == Request::Upload)
@@ -225,7 +229,9 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
         m_lastError.clear();
         return true;
     }
-    m_lastError = current.failureText(result);
+    m_lastError = sink.exceeded || result == CURLE_FILESIZE_EXCEEDED
+                      ? u"%1 is larger than the %2 bytes allowed"_s.arg(remoteName).arg(maxBytes)
+                      : current.failureText(result);
     return false;
 }
 

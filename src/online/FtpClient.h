@@ -60,8 +60,10 @@ public:
     QString lastError() const { return m_lastError; }
 
     // localPath appears only once the whole file has arrived; after a failure an older file
-    // there is left as it was. A zero-byte file arrives as an empty file.
-    bool download(const QString& remoteName, const QString& localPath);
+    // there is left as it was. A zero-byte file arrives as an empty file. A file larger than
+    // maxBytes fails: refused at once when the server tells its size, else as soon as more has
+    // come, so no more than maxBytes is ever written.
+    bool download(const QString& remoteName, const QString& localPath, qint64 maxBytes);
     // Sends the file under remoteName into the remote folder.
     bool upload(const QString& localPath, const QString& remoteName);
     // The running count of the current or last transfer.
@@ -88,7 +90,7 @@ private:
     CurlFtpSession& session();
     // Runs one request in the remote folder. False when it failed, with lastError() set, or
     // when this client was destroyed meanwhile.
-    bool perform(Request request, const QString& remoteName, QIODevice* file);
+    bool perform(Request request, const QString& remoteName, QIODevice* file, qint64 maxBytes = 0);
     // Runs job on the worker thread while this thread waits in an event loop. False when this
     // client was destroyed during the wait.
     bool runOnWorker(const std::function<void()>& job);

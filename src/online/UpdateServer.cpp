@@ -46,6 +46,15 @@ FtpEndpoint UpdateServer::endpoint() const
     return endpoint;
 }
 
+qint64 UpdateServer::downloadCap(const QString& remoteName) const
+{
+    if (!remoteName.endsWith(u".zip"_s, Qt::CaseInsensitive))
+        return NoteMaxBytes;
+    bool valid = false;
+    const qint64 cap = m_settings.read(SettingKeys::archiveMaxBytes).trimmed().toLongLong(&valid);
+    return valid && cap > 0 ? cap : SettingKeys::archiveMaxBytes.defaultValue.toLongLong();
+}
+
 bool UpdateServer::openFtp(FailureNotice notice)
 {
     if (m_client.isBusy())
@@ -71,8 +80,8 @@ bool UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteNa
     const bool upload = direction == u"up";
     m_downloading = !upload;
     m_notified = false;
-    const bool moved =
-        upload ? m_client.upload(localPath, remoteName) : m_client.download(remoteName, localPath);
+    const bool moved = upload ? m_client.upload(localPath, remoteName)
+                              : m_client.download(remoteName, localPath, downloadCap(remoteName));
     // A short download can end before its first progress; its count shows all the same.
     if (m_downloading)
         Q_EMIT bytesShown(transferredText(m_client.bytesTransferred()));

@@ -42,9 +42,15 @@ public:
     // Throws a Failure numbered BusyErrorNumber while a transfer runs.
     bool openFtp(FailureNotice notice = FailureNotice::Tell);
     // Moves one file: an upload when direction is "up", else a download; true when it went
-    // through. A download only ever leaves a whole file.
+    // through. A download only ever leaves a whole file, and stops at the cap for its kind
+    // (downloadCap).
     bool ftpTransfer(const QString& localPath, const QString& remoteName, QStringView direction,
                      FailureNotice notice = FailureNotice::Tell);
+
+    // The most bytes a remote file may have: an archive ("….zip") what the setting allows, any
+    // other file (dates, versions, signatures, statements) NoteMaxBytes.
+    static constexpr qint64 NoteMaxBytes = 64 * 1024;
+    qint64 downloadCap(const QString& remoteName) const;
 
     bool isBusy() const { return m_client.isBusy(); }
     // For tests that need short waits for a silent server.

@@ -21,6 +21,8 @@ namespace scentry {
 namespace {
 
 const QString Folder = u"scv2/bookmarks/"_s;
+// A cap no file of these tests comes near.
+constexpr qint64 AnySize = qint64{1} << 40;
 
 QByteArray everyByteValue()
 {
@@ -90,7 +92,7 @@ TEST_F(FtpClientTest, download_arrivesByteForByteOverOneLogIn)
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
         const QString path = local.file(file.name);
-        ASSERT_TRUE(client.download(file.name, path)) << client.lastError().toStdString();
+        ASSERT_TRUE(client.download(file.name, path, AnySize)) << client.lastError().toStdString();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(local.read(file.name), file.contents);
         EXPECT_EQ(client.bytesTransferred(), file.contents.size());
@@ -98,7 +100,7 @@ TEST_F(FtpClientTest, download_arrivesByteForByteOverOneLogIn)
         EXPECT_TRUE(client.lastError().isEmpty());
     }
     // A file the server does not have fails that download alone.
-    EXPECT_FALSE(client.download(u"missing.txt"_s, local.file(u"missing.txt"_s)));
+    EXPECT_FALSE(client.download(u"missing.txt"_s, local.file(u"missing.txt"_s), AnySize));
     EXPECT_THAT(client.lastError().toStdString(), HasSubstr("not found"));
     EXPECT_FALSE(QFile::exists(local.file(u"missing.txt"_s)));
     EXPECT_TRUE(client.isConnected());
@@ -107,6 +109,35 @@ TEST_F(FtpClientTest, download_arrivesByteForByteOverOneLogIn)
                                                 u"RETR scv2/bookmarks/empty.txt plain"_s,
                                                 u"RETR scv2/bookmarks/100% #1?.zip plain"_s));
     EXPECT_EQ(server.logIns(), 1);
+}
+
+// No more than the cap is ever written: a larger file fails and leaves nothing of itself, an
+// older file in its place stays, and the session goes on.
+TEST_F(FtpClientTest, download_stopsAtItsCap_leavingNothingOfALargerFile)
+{
+    const test::FtpTestServer server;
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    constexpr qint64 Cap = 1000;
+    server.put(Folder + u"update1.txt"_s, patterned(Cap));
+    server.put(Folder + u"over.txt"_s, patterned(Cap + 1));
+    server.put(Folder + u"huge.zip"_s, patterned(4'000'000));
+    local.write(u"huge.zip"_s, "older");
+    client.setEndpoint(endpointOf(server));
+    client.setRemoteFolder(Folder);
+
+    for (const QString& name : {u"over.txt"_s, u"huge.zip"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(client.download(name, local.file(name), Cap));
+        EXPECT_THAT(client.lastError().toStdString(),
+                    HasSubstr(name.toStdString() + " is larger than the 1000 bytes allowed"));
+    }
+    EXPECT_FALSE(QFile::exists(local.file(u"over.txt"_s)));
+    EXPECT_EQ(local.read(u"huge.zip"_s), "older");
+    EXPECT_THAT(localFiles(), ElementsAre(u"huge.zip"_s));
+
+    ASSERT_TRUE(client.download(u"update1.txt"_s, local.file(u"update1.txt"_s), Cap))
+        << client.lastError().toStdString();
+    EXPECT_EQ(local.read(u"update1.txt"_s), patterned(Cap));
 }
 
 TEST_F(FtpClientTest, upload_arrivesByteForByte)
@@ -187,7 +218,7 @@ TEST_P(FtpLogInFailureTest, connectFails_andLeavesTheClientDisconnected)
     EXPECT_FALSE(client.isBusy());
     EXPECT_FALSE(client.lastError().isEmpty());
     EXPECT_THAT(client.lastError().toStdString(), Not(HasSubstr(endpoint.password.toStdString())));
-    EXPECT_FALSE(client.download(u"bookmarks.txt"_s, local.file(u"bookmarks.txt"_s)));
+    EXPECT_FALSE(client.download(u"bookmarks.txt"_s, local.file(u"bookmarks.txt"_s), AnySize));
     EXPECT_THAT(localFiles(), IsEmpty());
 }
 
@@ -218,7 +249,7 @@ TEST_P(FtpInterruptedDownloadTest, serverDiesMidDownload_leavesNoFileAndTheOldOn
             server.kill();
     });
 
-    EXPECT_FALSE(client.download(u"directory.zip"_s, local.file(u"directory.zip"_s)));
+    EXPECT_FALSE(client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize));
 
     EXPECT_FALSE(client.isConnected());
     EXPECT_FALSE(client.lastError().isEmpty());
@@ -268,7 +299,8 @@ TEST_P(FtpSecurityTest, usesTlsWhenOffered_andOnlyWithATrustedCertificate)
     client.setRemoteFolder(Folder);
 
     const bool connected = client.connectToServer();
-    const bool downloaded = client.download(u"all-bytes.bin"_s, local.file(u"all-bytes.bin"_s));
+    const bool downloaded =
+        client.download(u"all-bytes.bin"_s, local.file(u"all-bytes.bin"_s), AnySize);
 
     if (GetParam().recorded.isEmpty()) {
         EXPECT_FALSE(connected);
@@ -320,7 +352,7 @@ TEST_F(FtpClientTest, callsDuringATransfer_sayBusyAndChangeNothing)
         refusals << client.lastError();
         client.setRemoteFolder(u"elsewhere/"_s);
         refusals << client.lastError();
-        EXPECT_FALSE(client.download(u"other.txt"_s, local.file(u"other.txt"_s)));
+        EXPECT_FALSE(client.download(u"other.txt"_s, local.file(u"other.txt"_s), AnySize));
         refusals << client.lastError();
         EXPECT_FALSE(client.upload(local.write(u"up.txt"_s, "up"), u"up.txt"_s));
         refusals << client.lastError();
@@ -330,7 +362,7 @@ TEST_F(FtpClientTest, callsDuringATransfer_sayBusyAndChangeNothing)
         refusals << client.lastError();
     });
 
-    ASSERT_TRUE(client.download(u"directory.zip"_s, local.file(u"directory.zip"_s)))
+    ASSERT_TRUE(client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize))
         << client.lastError().toStdString();
 
     EXPECT_THAT(refusals,
@@ -343,7 +375,7 @@ TEST_F(FtpClientTest, callsDuringATransfer_sayBusyAndChangeNothing)
     EXPECT_EQ(progress.constLast(), contents.size());
     // Endpoint, folder and connection are as they were: the next call needs no new log-in.
     EXPECT_TRUE(client.isConnected());
-    ASSERT_TRUE(client.download(u"other.txt"_s, local.file(u"other.txt"_s)))
+    ASSERT_TRUE(client.download(u"other.txt"_s, local.file(u"other.txt"_s), AnySize))
         << client.lastError().toStdString();
     EXPECT_EQ(local.read(u"other.txt"_s), "other");
     EXPECT_THAT(server.transfers(), ElementsAre(u"RETR scv2/bookmarks/directory.zip plain"_s,

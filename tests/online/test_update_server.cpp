@@ -98,6 +98,37 @@ TEST_F(UpdateServerTest, anEmptyFileShowsNoCountAndAnUploadShowsNone)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// Each remote file has a cap by its kind: a few KB for dates, versions and signatures, the
+// setting for archives; a larger file never arrives.
+TEST_F(UpdateServerTest, downloadsStopAtTheCapOfTheirKind)
+{
+    startServer();
+    settings.save(SettingKeys::archiveMaxBytes, u"50000"_s);
+    const struct
+    {
+        QString remote;
+        qint64 size;
+        bool arrives;
+    } cases[] = {
+        {u"update1.txt"_s, UpdateServer::NoteMaxBytes, true},
+        {u"upgrade.txt"_s, UpdateServer::NoteMaxBytes + 1, false},
+        {u"upgrade.zip.sig"_s, 300'000, false},
+        {u"update.zip"_s, 50'000, true},
+        {u"upgrade.zip"_s, 50'001, false},
+    };
+    server.ftpFolder = u"bookmarks"_s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remote.toStdString());
+        ftp->put(u"scv2/bookmarks/"_s + c.remote, QByteArray(c.size, '7'));
+        EXPECT_EQ(server.ftpTransfer(local(c.remote), c.remote, u"down"), c.arrives);
+        EXPECT_EQ(QFile::exists(local(c.remote)), c.arrives);
+    }
+    // A setting that is no size leaves the built-in cap.
+    settings.save(SettingKeys::archiveMaxBytes, u"lots"_s);
+    EXPECT_EQ(server.downloadCap(u"update.zip"_s), 268'435'456);
+    EXPECT_TRUE(prompts.asked.isEmpty());
+}
+
 TEST_F(UpdateServerTest, askingForASecondTransferWhileOneRunsIsTheBusyFailure)
 {
     startServer({.throttleBytesPerSecond = 20000});
