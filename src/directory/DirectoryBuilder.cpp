@@ -61,6 +61,14 @@ QString DirectoryBuilder::sourceFileName(int fileNumber)
     return u"j%1.cnv"_s.arg(fileNumber);
 }
 
+QStringList DirectoryBuilder::sourceFileNames()
+{
+    QStringList names;
+    for (int n = 1; n <= SourceCount; ++n)
+        names.append(sourceFileName(n));
+    return names;
+}
+
 QStringList DirectoryBuilder::directoryFileNames()
 {
     QStringList names;

@@ -61,6 +61,7 @@ public:
     BuildReport Loadhtml(const QString& sourceFolder, SourceRemoval removal);
 
     static QString sourceFileName(int fileNumber);
+    static QStringList sourceFileNames();
     // The files of the data folder that a build writes; the folder's other files are the user's.
     static QStringList directoryFileNames();
     // What to tell the user about sources that are missing or give no category.

@@ -9,6 +9,19 @@
 
 namespace scentry {
 
+namespace {
+
+// An update from the network unpacks its eight sources and nothing else, to a bounded size.
+UnzipLimits updateLimits()
+{
+    UnzipLimits limits;
+    limits.maxTotalBytes = DirectoryInstall::UpdateMaxUnpackedBytes;
+    limits.onlyMembers = DirectoryBuilder::sourceFileNames();
+    return limits;
+}
+
+} // namespace
+
 DirectoryInstall::DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
                                    BuildObserver& observer, const FileSystem& files)
     : m_paths(std::move(paths))
@@ -43,7 +56,7 @@ DirectoryInstallReport DirectoryInstall::installUpdateArchive()
     DirectoryInstallReport report;
     const QString archive = m_paths.updateArchive();
     const QString unpacked = m_paths.unpackFolder();
-    report.unzipResult = unzipFiles(archive, unpacked);
+    report.unzipResult = unzipFiles(archive, unpacked, updateLimits());
     const QString retired = m_paths.retiredUpdateArchive();
     QFile::remove(retired);
     if (!QFile::rename(archive, retired))

@@ -30,6 +30,8 @@ public:
     // What the first-run archive becomes once its directory is built: a note well below the
     // size that makes the program build again at its next start.
     static constexpr QByteArrayView RetiredArchiveNote = "Needs to be here to uninstall\r\n";
+    // The most the sources of a downloaded update may unpack to.
+    static constexpr qint64 UpdateMaxUnpackedBytes = qint64{512} * 1024 * 1024;
 
     DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
                      BuildObserver& observer, const FileSystem& files);

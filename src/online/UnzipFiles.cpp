@@ -7,7 +7,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -107,6 +109,9 @@ private:
             return UnzipResult::Ok; // a folder entry: folders are not recreated
         if (name == u"." || name == u".." || hasControlCharacters(name))
             return UnzipResult::BadArchive;
+        const std::optional<QString> wanted = wantedName(name);
+        if (!wanted)
+            return UnzipResult::Ok;
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
             return UnzipResult::Unsupported;
         if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
@@ -119,8 +124,22 @@ private:
         if (size > m_limits.ratioCheckFrom &&
             size / std::max<qint64>(packed, 1) > m_limits.maxRatio)
             return UnzipResult::TooLarge;
-        m_members.push_back({index, name, size});
+        m_members.push_back({index, *wanted, size});
         return UnzipResult::Ok;
+    }
+
+    // The name a member is written under; nothing when it is not one to unpack.
+    std::optional<QString> wantedName(const QString& name) const
+    {
+        const QStringList& only = m_limits.onlyMembers;
+        if (only.isEmpty())
+            return name;
+        const auto match = std::find_if(only.cbegin(), only.cend(), [&name](const QString& wanted) {
+            return wanted.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (match == only.cend())
+            return std::nullopt;
+        return *match;
     }
 
     int extractMember(const Member& member, const QString& path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace scentry {
 
@@ -25,9 +26,14 @@ struct UnzipLimits
     // The ratio of unpacked to packed size is checked only for members above this size.
     qint64 ratioCheckFrom = qint64{1024} * 1024;
     qint64 maxRatio = 1000;
+    // When not empty, only these members are unpacked, under these names (matched without their
+    // stored folders and regardless of case); the others are checked like every member but never
+    // written, nor counted in the total.
+    QStringList onlyMembers;
 };
 
-// Unpacks every member of the archive directly into the target folder: stored folder paths are
+// Unpacks the members of the archive (every one, or those the limits name) directly into the
+// target folder: stored folder paths are
 // dropped and existing files are replaced without a question. Nothing is ever written outside
 // the folder: symbolic links, "." and ".." members refuse the archive. Each file is written
 // through a temporary file, so a failure never leaves a half-written one.

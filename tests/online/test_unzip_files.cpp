@@ -175,6 +175,35 @@ TEST_F(UnzipTest, archivesBeyondTheLimitsAreRefusedBeforeWriting)
     EXPECT_EQ(extracted().size(), 2);
 }
 
+// An update takes only the members it needs: the rest, however many and however large, is
+// never written nor counted; a wanted member is written under its wanted name.
+TEST_F(UnzipTest, onlyTheNamedMembersAreUnpacked_theRestPassedOverUnwritten)
+{
+    const QByteArray mebibyteOfZeros(1024 * 1024, '\0');
+    std::vector<ZipMember> members{{u"sources/J1.CNV"_s, "one"}, {u"j2.cnv"_s, "two"}};
+    for (int i = 0; i < 40; ++i)
+        members.push_back({u"padding%1.bin"_s.arg(i), mebibyteOfZeros});
+    members.push_back({u"run-me.sh"_s, "#!/bin/sh\n"});
+    ASSERT_TRUE(writeZipArchive(archive(), members));
+
+    UnzipLimits sources;
+    sources.onlyMembers = QStringList{u"j1.cnv"_s, u"j2.cnv"_s, u"j3.cnv"_s};
+    sources.maxTotalBytes = 1024;
+    EXPECT_EQ(unzipFiles(archive(), target(), sources), UnzipResult::Ok);
+    EXPECT_EQ(extracted(), (QStringList{u"j1.cnv"_s, u"j2.cnv"_s}));
+    EXPECT_EQ(folder.read(u"target/j1.cnv"_s), QByteArray("one"));
+
+    // The members passed over are still checked: a hostile one refuses the archive.
+    {
+        RawArchive raw(archive());
+        raw.add("j1.cnv", "one");
+        raw.addLink("elsewhere", "/etc/passwd");
+    }
+    EXPECT_EQ(unzipFiles(folder.file(u"m1.dll"_s), folder.file(u"second"_s), sources),
+              UnzipResult::BadArchive);
+    EXPECT_FALSE(QFile::exists(folder.file(u"second"_s)));
+}
+
 TEST_F(UnzipTest, missingEmptyOrDamagedArchivesGiveANonZeroCode)
 {
     EXPECT_EQ(unzipFiles(folder.file(u"absent.zip"_s), target()), UnzipResult::NotFound);
