@@ -149,9 +149,9 @@ QString AppPaths::upgradeArchive() const
     return path(u"/upgrade.zip");
 }
 
-QString AppPaths::upgradeSignature() const
+QString AppPaths::upgradeStatement() const
 {
-    return path(u"/upgrade.zip.sig");
+    return path(u"/upgrade.zip.statement");
 }
 
 QString AppPaths::retiredUpgradeArchive() const

@@ -45,11 +45,11 @@ public:
     QString linkReportFile() const;
     // The copy of the error log that an upload sends, while the log itself may grow.
     QString errorReportCopyFile() const;
-    // The upgrade's files: the server's version, the archive with its signature beside it, and
-    // the name the archive is retired under.
+    // The upgrade's files: the server's version, the archive, the signed statement that names it,
+    // and the name the archive is retired under.
     QString upgradeVersionFile() const;
     QString upgradeArchive() const;
-    QString upgradeSignature() const;
+    QString upgradeStatement() const;
     QString retiredUpgradeArchive() const;
     QString docsFolder() const;
     QString helpDocument() const;

@@ -3,7 +3,7 @@
 #include "core/SettingsStore.h"
 #include "online/UnzipFiles.h"
 #include "online/UpdateServer.h"
-#include "online/UpgradeSignature.h"
+#include "online/UpgradeVersion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,31 +58,62 @@ ProgramUpgrade::ServerVersion ProgramUpgrade::fetchServerVersion()
     return answer;
 }
 
+std::optional<ReleaseStatement> ProgramUpgrade::fetchStatement()
+{
+    const QString statementFile = m_paths.upgradeStatement();
+    QFile::remove(statementFile);
+    if (openTwice())
+        m_server.ftpTransfer(statementFile, StatementName.toString(), u"down");
+    QFile file(statementFile);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    QFile::remove(statementFile);
+    std::optional<ReleaseStatement> statement =
+        readSignedStatement(bytes, m_settings.read(SettingKeys::upgradeKey));
+    if (!statement || statement->kind != ReleaseStatement::UpgradeKind)
+        return std::nullopt;
+    return statement;
+}
+
+QString ProgramUpgrade::statementRefusal(const std::optional<ReleaseStatement>& statement,
+                                         const QString& announcedVersion,
+                                         const ProgramVersion& running)
+{
+    if (!statement)
+        return u"no upgrade statement signed by the trusted key"_s;
+    const std::optional<ProgramVersion> signedVersion = readProgramVersion(statement->release);
+    if (!signedVersion || readProgramVersion(announcedVersion) != signedVersion)
+        return u"the statement is signed for version %1, the server announced %2"_s.arg(
+            statement->release, announcedVersion);
+    if (!isNewerVersion(statement->release, running))
+        return u"version %1 is not newer than %2"_s.arg(statement->release, running.text());
+    return {};
+}
+
 void ProgramUpgrade::downloadRelease()
 {
     discardRelease();
     if (!openTwice())
         return;
-    // The signature first: the download window then ends on the archive's count.
-    m_server.ftpTransfer(m_paths.upgradeSignature(), u"upgrade.zip.sig"_s, u"down");
     m_server.ftpTransfer(m_paths.upgradeArchive(), u"upgrade.zip"_s, u"down");
 }
 
-bool ProgramUpgrade::releaseVerifies() const
+bool ProgramUpgrade::releaseMatches(const ReleaseStatement& statement) const
 {
-    return UpgradeSignature::verifies(m_paths.upgradeArchive(), m_paths.upgradeSignature(),
-                                      m_settings.read(SettingKeys::upgradeKey));
+    return archiveMatches(statement, m_paths.upgradeArchive());
 }
 
 void ProgramUpgrade::discardRelease()
 {
     QFile::remove(m_paths.upgradeArchive());
-    QFile::remove(m_paths.upgradeSignature());
 }
 
-int ProgramUpgrade::unpackRelease()
+int ProgramUpgrade::unpackRelease(const ReleaseStatement& statement)
 {
-    return unzipFiles(m_paths.upgradeArchive(), m_paths.appFolder());
+    UnzipLimits limits;
+    limits.onlyMembers = statement.memberNames();
+    limits.maxTotalBytes = statement.unpackedSize();
+    return unzipFiles(m_paths.upgradeArchive(), m_paths.appFolder(), limits);
 }
 
 void ProgramUpgrade::retireRelease()
@@ -91,7 +122,6 @@ void ProgramUpgrade::retireRelease()
     QFile::remove(retired);
     QFile::rename(m_paths.upgradeArchive(), retired);
     QFile::remove(retired);
-    QFile::remove(m_paths.upgradeSignature());
 }
 
 bool ProgramUpgrade::startUpgradeProgram()

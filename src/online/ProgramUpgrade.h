@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/AppPaths.h"
+#include "core/Version.h"
+#include "online/ReleaseStatement.h"
 
 #include <QString>
 
@@ -16,6 +18,9 @@ class UpdateServer;
 class ProgramUpgrade
 {
 public:
+    // The signed statement's name on the server, beside "upgrade.zip".
+    static constexpr QStringView StatementName = u"upgrade.zip.statement";
+
     ProgramUpgrade(AppPaths paths, UpdateServer& server, const SettingsStore& settings);
 
     // What the server's version file says.
@@ -29,16 +34,25 @@ public:
     };
     ServerVersion fetchServerVersion();
 
-    // Fetches the archive and its signature into the program folder; what an interrupted
-    // attempt left there goes first, so only this release's files can be verified.
+    // The release the server's signed statement names, when its signature by the key the
+    // settings trust verifies and it is an upgrade's. The local copy is gone afterwards.
+    std::optional<ReleaseStatement> fetchStatement();
+    // Why the release must not be installed ("" when it may): no statement, a signed version
+    // other than the one the version file told, or one not newer than the running program.
+    static QString statementRefusal(const std::optional<ReleaseStatement>& statement,
+                                    const QString& announcedVersion, const ProgramVersion& running);
+
+    // Fetches the archive into the program folder; what an interrupted attempt left there goes
+    // first, so only this release's archive can match.
     void downloadRelease();
-    // Whether the archive arrived with a signature by the key the settings trust.
-    bool releaseVerifies() const;
-    // Deletes the archive and its signature.
+    // Whether the archive that arrived is the one the statement names.
+    bool releaseMatches(const ReleaseStatement& statement) const;
+    // Deletes the archive.
     void discardRelease();
-    // Unpacks the archive over the program folder; returns the unzip code.
-    int unpackRelease();
-    // The archive is moved to its retired name and deleted, the signature deleted.
+    // Unpacks the members the statement names, and only those, over the program folder;
+    // returns the unzip code.
+    int unpackRelease(const ReleaseStatement& statement);
+    // The archive is moved to its retired name and deleted.
     void retireRelease();
     // Makes the upgrade program executable and starts it from the program folder, on its own;
     // false when it is missing or cannot be started.

@@ -222,4 +222,28 @@ int unzipFiles(const QString& archivePath, const QString& targetFolder, const Un
     return extraction.extractInto(targetFolder);
 }
 
+std::optional<std::vector<ArchiveMember>> listArchiveMembers(const QString& archivePath)
+{
+    int error = 0;
+    const Archive archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!archive)
+        return std::nullopt;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0)
+        return std::nullopt;
+    std::vector<ArchiveMember> members;
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 ||
+            (stat.valid & (ZIP_STAT_NAME | ZIP_STAT_SIZE)) != (ZIP_STAT_NAME | ZIP_STAT_SIZE))
+            return std::nullopt;
+        const QString name = flatName(QString::fromUtf8(stat.name));
+        if (!name.isEmpty())
+            members.push_back({name, static_cast<qint64>(stat.size)});
+    }
+    return members;
+}
+
 } // namespace scentry

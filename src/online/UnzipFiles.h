@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace scentry {
 
 // Return codes of unzipFiles, in the numbering zip tools have long used; callers show a failure
@@ -39,5 +42,17 @@ struct UnzipLimits
 // through a temporary file, so a failure never leaves a half-written one.
 int unzipFiles(const QString& archivePath, const QString& targetFolder,
                const UnzipLimits& limits = {});
+
+struct ArchiveMember
+{
+    // Without its stored folders, as unzipFiles writes it.
+    QString name;
+    qint64 size = 0;
+
+    bool operator==(const ArchiveMember&) const = default;
+};
+
+// The archive's file members in their stored order; nothing when it cannot be read.
+std::optional<std::vector<ArchiveMember>> listArchiveMembers(const QString& archivePath);
 
 } // namespace scentry

@@ -49,7 +49,7 @@ public:
 
     // The most bytes a remote file may have: an archive ("….zip") what the setting allows, any
     // other file (dates, versions, signatures, statements) NoteMaxBytes.
-    static constexpr qint64 NoteMaxBytes = 64 * 1024;
+    static constexpr qint64 NoteMaxBytes = qint64{64} * 1024;
     qint64 downloadCap(const QString& remoteName) const;
 
     bool isBusy() const { return m_client.isBusy(); }

@@ -92,7 +92,7 @@ protected:
     bool leftNoUpgradeFiles() const
     {
         return !QFile::exists(folder.file(u"upgrade.zip"_s)) &&
-               !QFile::exists(folder.file(u"upgrade.zip.sig"_s)) &&
+               !QFile::exists(folder.file(u"upgrade.zip.statement"_s)) &&
                !QFile::exists(folder.file(u"scb1.zip"_s)) &&
                !QFile::exists(folder.file(u"upgrade1.txt"_s));
     }
@@ -105,7 +105,7 @@ protected:
 TEST_F(UpgradeCommandsTest, aNewerSignedReleaseIsInstalledAndHandedOver)
 {
     const QByteArray archive = release(newFiles());
-    test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.sign(archive));
+    test::publishSignedUpgrade(*ftp, key, u"2.1.0"_s, archive);
     prompts.questionAnswers = {true};
     QSignalSpy started(&window->programUpgrade(), &ProgramUpgradeController::upgradeStarted);
 
@@ -140,7 +140,7 @@ TEST_F(UpgradeCommandsTest, anOlderOrEqualVersionIsUpToDate)
     const QByteArray archive = release(newFiles());
     for (const QString& version : {u"2.0.13"_s, u"2.0.9"_s, u"1.99.99"_s, u" 2.0.13 "_s}) {
         prompts.asked.clear();
-        test::publishUpgrade(*ftp, version, archive, key.sign(archive));
+        test::publishSignedUpgrade(*ftp, key, version, archive);
         const auto before = programFolder();
 
         checkscupgrades();
@@ -158,7 +158,7 @@ TEST_F(UpgradeCommandsTest, anOlderOrEqualVersionIsUpToDate)
 TEST_F(UpgradeCommandsTest, anInstalledCopyIsPointedToItsPackageManagerAndNothingIsFetched)
 {
     const QByteArray archive = release(newFiles());
-    test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.sign(archive));
+    test::publishSignedUpgrade(*ftp, key, u"2.1.0"_s, archive);
     state.sharedFolder = u"/usr/share/scentry"_s;
     const auto before = programFolder();
 
@@ -179,7 +179,7 @@ TEST_F(UpgradeCommandsTest, anInstalledCopyIsPointedToItsPackageManagerAndNothin
 TEST_F(UpgradeCommandsTest, aVersionNewerInItsMinorNumberIsOffered_andMayBeDeclined)
 {
     const QByteArray archive = release(newFiles());
-    test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.sign(archive));
+    test::publishSignedUpgrade(*ftp, key, u"2.1.0"_s, archive);
     const auto before = programFolder();
 
     checkscupgrades();
@@ -187,7 +187,9 @@ TEST_F(UpgradeCommandsTest, aVersionNewerInItsMinorNumberIsOffered_andMayBeDecli
     ASSERT_EQ(prompts.asked.size(), 1);
     EXPECT_EQ(prompts.asked[0].title, u"Scentry Upgrade 2.1.0"_s);
     EXPECT_EQ(programFolder(), before);
-    EXPECT_EQ(ftp->transfers(), QStringList{u"RETR scv2/upgrade/upgrade.txt plain"_s});
+    // The signed statement comes before the question, which shows its version.
+    EXPECT_EQ(ftp->transfers(), (QStringList{u"RETR scv2/upgrade/upgrade.txt plain"_s,
+                                             u"RETR scv2/upgrade/upgrade.zip.statement plain"_s}));
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -205,46 +207,67 @@ TEST_F(UpgradeCommandsTest, noVersionFileIsABusyServer_noServerIsToldOnce_neithe
     EXPECT_TRUE(window->isVisible());
 }
 
+// Whatever an attacker on the way serves, nothing is unpacked or started and the program folder
+// stays as it was: the statement is checked before the question, the archive against it after.
 TEST_F(UpgradeCommandsTest, aReleaseThatDoesNotVerifyIsRefusedWithNothingUnpackedOrStarted)
 {
     const QByteArray archive = release(newFiles());
     QByteArray changed = archive;
     changed.append("appended after signing");
+    const QByteArray older = release({test::recordingUpgradeProgram()});
     const test::TestSigningKey stranger;
+    const auto statementFor = [](const QString& version, const QByteArray& signedArchive) {
+        return test::statementOf(ReleaseStatement::UpgradeKind, version, signedArchive);
+    };
+    QByteArray altered = key.signedStatement(statementFor(u"2.0.14"_s, archive));
+    altered.replace("release: 2.0.14", "release: 2.0.15");
     const struct
     {
         const char* label;
+        QString announced;
         QByteArray archive;
-        std::optional<QByteArray> signature;
+        std::optional<QByteArray> statement;
+        bool offered;
     } cases[] = {
-        {"unsigned", archive, std::nullopt},
-        {"signed by another key", archive, stranger.sign(archive)},
-        {"changed after signing", changed, key.sign(archive)},
-        {"a signature of something else", archive, key.sign("another archive")},
+        {"unsigned", u"2.0.14"_s, archive, std::nullopt, false},
+        {"signed by another key", u"2.0.14"_s, archive,
+         stranger.signedStatement(statementFor(u"2.0.14"_s, archive)), false},
+        {"statement changed after signing", u"2.0.15"_s, archive, altered, false},
+        {"an older signed release under a higher version file", u"9.9.9"_s, older,
+         key.signedStatement(statementFor(u"2.0.9"_s, older)), false},
+        {"a new statement with an older archive", u"2.0.14"_s, older,
+         key.signedStatement(statementFor(u"2.0.14"_s, archive)), true},
+        {"archive changed after signing", u"2.0.14"_s, changed,
+         key.signedStatement(statementFor(u"2.0.14"_s, archive)), true},
     };
     for (const auto& c : cases) {
-        QFile::remove(ftp->homePath() + u"/scv2/upgrade/upgrade.zip.sig"_s);
-        test::publishUpgrade(*ftp, u"2.0.14"_s, c.archive, c.signature);
+        SCOPED_TRACE(c.label);
+        QFile::remove(ftp->homePath() + u"/scv2/upgrade/upgrade.zip.statement"_s);
+        test::publishUpgrade(*ftp, c.announced, c.archive, c.statement);
         prompts.asked.clear();
         prompts.questionAnswers = {true};
+        const QByteArray logBefore = errorLog();
         const auto before = programFolder();
 
         checkscupgrades();
 
-        EXPECT_EQ(prompts.texts(), (QStringList{offer(u"2.0.14"_s), NotVerified})) << c.label;
-        EXPECT_EQ(programFolder(), before) << c.label;
-        EXPECT_FALSE(QFile::exists(folder.file(u"upgrade"_s))) << c.label;
-        EXPECT_FALSE(QFile::exists(folder.file(test::upgradeRecordName()))) << c.label;
-        EXPECT_TRUE(leftNoUpgradeFiles()) << c.label;
-        ASSERT_FALSE(window.isNull()) << c.label;
-        EXPECT_TRUE(window->isVisible()) << c.label;
+        const QStringList told =
+            c.offered ? QStringList{offer(u"2.0.14"_s), NotVerified} : QStringList{NotVerified};
+        EXPECT_EQ(prompts.texts(), told);
+        EXPECT_EQ(programFolder(), before);
+        EXPECT_FALSE(QFile::exists(folder.file(u"upgrade"_s)));
+        EXPECT_FALSE(QFile::exists(folder.file(test::upgradeRecordName())));
+        EXPECT_TRUE(leftNoUpgradeFiles());
+        EXPECT_TRUE(errorLog().sliced(logBefore.size()).contains("Upgrade not verified: "));
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
     }
 }
 
 TEST_F(UpgradeCommandsTest, aVerifiedReleaseWithoutAnUpgradeProgramSaysSoAndScentryStays)
 {
     const QByteArray archive = release({{u"scentry-2.1.0.txt"_s, "new files"}});
-    test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.sign(archive));
+    test::publishSignedUpgrade(*ftp, key, u"2.1.0"_s, archive);
     prompts.questionAnswers = {true};
 
     checkscupgrades();

@@ -82,7 +82,7 @@ TEST(AppPaths, everyPathIsTheProgramFolderAndAFixedTail)
     EXPECT_EQ(paths.errorLogFile(), u"/opt/scentry/scerror.txt"_s);
     EXPECT_EQ(paths.firstRunArchive(), u"/opt/scentry/mfcvmd.dll"_s);
     EXPECT_EQ(paths.upgradeProgram(), u"/opt/scentry/upgrade"_s);
-    EXPECT_EQ(paths.upgradeSignature(), u"/opt/scentry/upgrade.zip.sig"_s);
+    EXPECT_EQ(paths.upgradeStatement(), u"/opt/scentry/upgrade.zip.statement"_s);
     EXPECT_EQ(paths.firstBookmarkFolder(), u"/opt/scentry/bookmark/My Job Search"_s);
     EXPECT_EQ(paths.unpackFolder(), u"/opt/scentry/graphic/~"_s);
     EXPECT_EQ(paths.gifAddress(u"button0.gif"), u"file:///opt/scentry/graphic/gifs/button0.gif"_s);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "online/ReleaseStatement.h"
 #include "online/UpgradeSignature.h"
 #include "online/ZipWriter.h"
 #include "support/FtpTestServer.h"
 #include "support/UpdateFixture.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -40,6 +42,12 @@ public:
                              static_cast<unsigned long long>(bytes.size()), m_secret.data());
         return {reinterpret_cast<const char*>(signature.data()), crypto_sign_BYTES};
     }
+    // The statement as the maintainers' tool publishes it.
+    QByteArray signedStatement(const ReleaseStatement& statement) const
+    {
+        const QByteArray text = statementText(statement);
+        return withSignature(text, sign(text));
+    }
 
 private:
     std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> m_public{};
@@ -69,15 +77,38 @@ inline std::optional<QByteArray> awaitUpgradeRecord(const QString& programFolder
     return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll().trimmed()) : std::nullopt;
 }
 
+// The statement the maintainers' tool makes of an archive: every member listed, or only those
+// named.
+inline ReleaseStatement statementOf(QStringView kind, const QString& release,
+                                    const QByteArray& archive, const QStringList& only = {})
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"archive.zip"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size())
+        return {};
+    file.close();
+    return describeArchive(path, kind.toString(), release, only).value_or(ReleaseStatement{});
+}
+
 // Publishes an upgrade on the test server: its version file, the archive and, when given, the
-// signature beside it.
+// signed statement beside it.
 inline void publishUpgrade(const FtpTestServer& ftp, const QString& version,
-                           const QByteArray& archive, const std::optional<QByteArray>& signature)
+                           const QByteArray& archive, const std::optional<QByteArray>& statement)
 {
     ftp.put(u"scv2/upgrade/upgrade.txt"_s, version.toLatin1() + ",release notes\r\n");
     ftp.put(u"scv2/upgrade/upgrade.zip"_s, archive);
-    if (signature)
-        ftp.put(u"scv2/upgrade/upgrade.zip.sig"_s, *signature);
+    if (statement)
+        ftp.put(u"scv2/upgrade/upgrade.zip.statement"_s, *statement);
+}
+
+// An upgrade published as the maintainers do: the archive and its statement for the version.
+inline void publishSignedUpgrade(const FtpTestServer& ftp, const TestSigningKey& key,
+                                 const QString& version, const QByteArray& archive)
+{
+    publishUpgrade(
+        ftp, version, archive,
+        key.signedStatement(statementOf(ReleaseStatement::UpgradeKind, version, archive)));
 }
 
 } // namespace scentry::test

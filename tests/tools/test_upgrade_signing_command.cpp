@@ -1,4 +1,6 @@
+#include "online/ReleaseStatement.h"
 #include "online/UpgradeSignature.h"
+#include "online/ZipWriter.h"
 #include "support/TestFolder.h"
 #include "support/ToolRun.h"
 
@@ -26,7 +28,9 @@ TEST(UpgradeSigningCommand, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePri
 {
     const test::TestFolder folder;
     const QString keyFile = folder.file(u"signing.key"_s);
-    const QString archive = folder.write(u"upgrade.zip"_s, "PK\x03\x04 the release");
+    const QString archive = folder.file(u"upgrade.zip"_s);
+    ASSERT_TRUE(
+        writeZipArchive(archive, {{u"upgrade"_s, "#!/bin/sh\n"}, {u"docs/help.html"_s, "help"}}));
 
     const ToolRun made = tool({u"keygen"_s, keyFile});
     ASSERT_EQ(made.status, 0) << made.err.toStdString();
@@ -36,18 +40,28 @@ TEST(UpgradeSigningCommand, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePri
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_TRUE(folder.read(u"signing.key"_s).contains("\npublic " + key.toLatin1() + "\n"));
 
-    const ToolRun signedRun = tool({u"sign-upgrade"_s, keyFile, archive});
+    const ToolRun signedRun = tool({u"sign-upgrade"_s, keyFile, archive, u"2.1.0"_s});
     ASSERT_EQ(signedRun.status, 0) << signedRun.err.toStdString();
     EXPECT_THAT(signedRun.out.toStdString(), HasSubstr(key.toStdString()));
     const QString signature = archive + u".sig"_s;
     EXPECT_EQ(QFileInfo(signature).size(), UpgradeSignature::SignatureBytes);
     EXPECT_TRUE(UpgradeSignature::verifies(archive, signature, key));
+    const std::optional<ReleaseStatement> statement =
+        readSignedStatement(folder.read(u"upgrade.zip.statement"_s), key);
+    ASSERT_TRUE(statement.has_value());
+    EXPECT_EQ(statement->kind, u"upgrade"_s);
+    EXPECT_EQ(statement->release, u"2.1.0"_s);
+    EXPECT_EQ(statement->members,
+              (std::vector<ArchiveMember>{{u"upgrade"_s, 10}, {u"help.html"_s, 4}}));
+    EXPECT_TRUE(archiveMatches(*statement, archive));
 
     // Another key's signature, or the archive changed afterwards, no longer verify.
     const ToolRun other = tool({u"keygen"_s, folder.file(u"other.key"_s)});
     EXPECT_FALSE(UpgradeSignature::verifies(archive, signature, printedKey(other)));
-    folder.write(u"upgrade.zip"_s, "PK\x03\x04 the release, changed");
+    EXPECT_FALSE(readSignedStatement(folder.read(u"upgrade.zip.statement"_s), printedKey(other)));
+    ASSERT_TRUE(writeZipArchive(archive, {{u"upgrade"_s, "#!/bin/sh\nrm -rf ~\n"}}));
     EXPECT_FALSE(UpgradeSignature::verifies(archive, signature, key));
+    EXPECT_FALSE(archiveMatches(*statement, archive));
 }
 
 TEST(UpgradeSigningCommand, twoKeysAreNeverTheSame_andAKeyFileIsNeverOverwritten)
@@ -70,7 +84,9 @@ TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
     const test::TestFolder folder;
     const QString keyFile = folder.file(u"signing.key"_s);
     ASSERT_EQ(tool({u"keygen"_s, keyFile}).status, 0);
-    const QString archive = folder.write(u"upgrade.zip"_s, "release");
+    const QString archive = folder.file(u"upgrade.zip"_s);
+    ASSERT_TRUE(writeZipArchive(archive, {{u"upgrade"_s, "#!/bin/sh\n"}}));
+    const QString notAnArchive = folder.write(u"notes.zip"_s, "release");
     QByteArray damaged = folder.read(u"signing.key"_s);
     damaged[damaged.lastIndexOf("secret ") + 10] ^= 1;
     const QString damagedKey = folder.write(u"damaged.key"_s, damaged);
@@ -84,12 +100,13 @@ TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
         {{u"keygen"_s}, 2, "one key file"},
         {{u"keygen"_s, keyFile, archive}, 2, "one key file"},
         {{u"keygen"_s, folder.file(u"none/new.key"_s)}, 1, "cannot create"},
-        {{u"sign-upgrade"_s, keyFile}, 2, "a key file and an archive"},
-        {{u"sign-upgrade"_s, folder.file(u"none.key"_s), archive}, 1, "cannot read"},
-        {{u"sign-upgrade"_s, notAKey, archive}, 1, "no signing key"},
-        {{u"sign-upgrade"_s, damagedKey, archive}, 1, "no signing key"},
-        {{u"sign-upgrade"_s, keyFile, folder.file(u"none.zip"_s)}, 1, "cannot read"},
-        {{u"sign-upgrade"_s, keyFile, folder.file(u"none/upgrade.zip"_s)}, 1, "cannot read"},
+        {{u"sign-upgrade"_s, keyFile, archive}, 2, "a key file, an archive and its version"},
+        {{u"sign-upgrade"_s, folder.file(u"none.key"_s), archive, u"2.1.0"_s}, 1, "cannot read"},
+        {{u"sign-upgrade"_s, notAKey, archive, u"2.1.0"_s}, 1, "no signing key"},
+        {{u"sign-upgrade"_s, damagedKey, archive, u"2.1.0"_s}, 1, "no signing key"},
+        {{u"sign-upgrade"_s, keyFile, folder.file(u"none.zip"_s), u"2.1.0"_s}, 1, "cannot read"},
+        {{u"sign-upgrade"_s, keyFile, notAnArchive, u"2.1.0"_s}, 1, "as a zip archive"},
+        {{u"sign-upgrade"_s, keyFile, archive, u"newest"_s}, 1, "no version like 2.1.0"},
     };
     for (const auto& c : cases) {
         const ToolRun run = tool(c.arguments);
@@ -98,7 +115,9 @@ TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
         EXPECT_TRUE(run.out.isEmpty()) << c.complaint;
     }
     EXPECT_FALSE(QFile::exists(archive + u".sig"_s));
-    EXPECT_THAT(tool({u"--help"_s}).out.toStdString(), HasSubstr("sign-upgrade KEYFILE ARCHIVE"));
+    EXPECT_FALSE(QFile::exists(archive + u".statement"_s));
+    EXPECT_THAT(tool({u"--help"_s}).out.toStdString(),
+                HasSubstr("sign-upgrade KEYFILE ARCHIVE VERSION"));
 }
 
 } // namespace

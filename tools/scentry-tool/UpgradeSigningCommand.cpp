@@ -2,7 +2,9 @@
 
 #include "ToolStatus.h"
 #include "core/FileHelpers.h"
+#include "online/ReleaseStatement.h"
 #include "online/UpgradeSignature.h"
+#include "online/UpgradeVersion.h"
 
 #include <QFile>
 
@@ -101,6 +103,21 @@ bool readKeyFile(const QString& path, SecretKey& secretKey, PublicKey& publicKey
     return valid;
 }
 
+QByteArray signatureOf(const QByteArray& bytes, const SecretKey& secretKey)
+{
+    std::array<unsigned char, crypto_sign_BYTES> signature{};
+    crypto_sign_detached(signature.data(), nullptr,
+                         reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         static_cast<unsigned long long>(bytes.size()), secretKey.data());
+    return bytesOf(signature.data(), crypto_sign_BYTES);
+}
+
+QByteArray signedStatement(const ReleaseStatement& statement, const SecretKey& secretKey)
+{
+    const QByteArray text = statementText(statement);
+    return withSignature(text, signatureOf(text, secretKey));
+}
+
 bool libraryReady(QTextStream& err)
 {
     if (sodium_init() >= 0)
@@ -146,31 +163,37 @@ int keygen(const QStringList& arguments, QTextStream& out, QTextStream& err)
 
 int signUpgrade(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    if (arguments.size() != 2)
-        return usageError(err, u"sign-upgrade takes a key file and an archive"_s);
+    if (arguments.size() != 3)
+        return usageError(err, u"sign-upgrade takes a key file, an archive and its version"_s);
     if (!libraryReady(err))
         return Failed;
     const QString& archivePath = arguments[1];
+    const QString& version = arguments[2];
+    if (!readProgramVersion(version)) {
+        err << "scentry-tool: " << version << " is no version like 2.1.0\n";
+        return Failed;
+    }
     SecretKey secretKey;
     PublicKey publicKey{};
     if (!readKeyFile(arguments[0], secretKey, publicKey, err))
         return Failed;
+    const std::optional<ReleaseStatement> statement =
+        describeArchive(archivePath, ReleaseStatement::UpgradeKind.toString(), version.trimmed());
     QFile archive(archivePath);
-    if (!archive.open(QIODevice::ReadOnly)) {
-        err << "scentry-tool: cannot read " << archivePath << "\n";
+    if (!statement || !archive.open(QIODevice::ReadOnly)) {
+        err << "scentry-tool: cannot read " << archivePath << " as a zip archive\n";
         return Failed;
     }
-    const QByteArray contents = archive.readAll();
-    std::array<unsigned char, crypto_sign_BYTES> signature{};
-    crypto_sign_detached(signature.data(), nullptr,
-                         reinterpret_cast<const unsigned char*>(contents.constData()),
-                         static_cast<unsigned long long>(contents.size()), secretKey.data());
+    // The archive's own signature, for the copies installed before the statement came.
     const QString signaturePath = archivePath + u".sig"_s;
-    if (!writeFileAtomically(signaturePath, bytesOf(signature.data(), crypto_sign_BYTES))) {
-        err << "scentry-tool: cannot write " << signaturePath << "\n";
+    const QString statementPath = archivePath + u".statement"_s;
+    if (!writeFileAtomically(signaturePath, signatureOf(archive.readAll(), secretKey)) ||
+        !writeFileAtomically(statementPath, signedStatement(*statement, secretKey))) {
+        err << "scentry-tool: cannot write " << signaturePath << " and " << statementPath << "\n";
         return Failed;
     }
-    out << "Signed " << archivePath << " into " << signaturePath << " with the key "
+    out << "Signed " << archivePath << " as version " << statement->release << " into "
+        << statementPath << " and " << signaturePath << " with the key "
         << UpgradeSignature::keyText(bytesOf(publicKey.data(), PublicKeyBytes)) << "\n";
     return Done;
 }

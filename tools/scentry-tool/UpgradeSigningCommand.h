@@ -10,9 +10,10 @@ namespace scentry {
 // Returns the exit status.
 int keygen(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-// "sign-upgrade KEYFILE ARCHIVE": writes the detached signature of ARCHIVE by the key in KEYFILE
-// to ARCHIVE.sig, the file the update server publishes beside the archive. Returns the exit
-// status.
+// "sign-upgrade KEYFILE ARCHIVE VERSION": signs with the key in KEYFILE the statement that
+// ARCHIVE is release VERSION (its size, SHA-256 and members), written to ARCHIVE.statement, and
+// ARCHIVE itself into ARCHIVE.sig, for copies older than the statement. The update server
+// publishes both beside the archive. Returns the exit status.
 int signUpgrade(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace scentry

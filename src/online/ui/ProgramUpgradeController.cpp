@@ -1,6 +1,7 @@
 #include "online/ui/ProgramUpgradeController.h"
 
 #include "core/AppState.h"
+#include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/Version.h"
 #include "online/ProgramUpgrade.h"
@@ -20,6 +21,9 @@ using namespace Qt::StringLiterals;
 namespace scentry {
 
 namespace {
+
+// The number the log gives a release that was refused.
+constexpr qint32 NotVerifiedNumber = 0;
 
 QString upgradeTitle(const QString& version)
 {
@@ -91,7 +95,7 @@ void ProgramUpgradeController::runCheck()
         if (m_services.state.installedCopy())
             pointToPackageManager(*server.version);
         else
-            offerUpgrade(*server.version);
+            offerSignedRelease(*server.version);
         return;
     }
     m_services.prompts.message(
@@ -101,13 +105,24 @@ void ProgramUpgradeController::runCheck()
         upgradeTitle(running.text()));
 }
 
-void ProgramUpgradeController::offerUpgrade(const QString& serverVersion)
+void ProgramUpgradeController::offerSignedRelease(const QString& announcedVersion)
 {
-    const QString text = upgradeAvailable(serverVersion) +
+    // The version file is unsigned: only the version the maintainers signed, bound to its
+    // archive, is offered, and only when it is the one announced and newer than this program.
+    ProgramUpgrade upgrade(m_services.state.paths(), m_server, m_services.settings);
+    const std::optional<ReleaseStatement> statement = upgrade.fetchStatement();
+    const QString refusal =
+        ProgramUpgrade::statementRefusal(statement, announcedVersion, programVersion());
+    if (!refusal.isEmpty()) {
+        refuseRelease(upgrade, refusal);
+        return;
+    }
+    const QString& version = statement->release;
+    const QString text = upgradeAvailable(version) +
                          u"\rIt is highly recommended that you upgrade to\r the newer version.\r"
                          u"Would you like to upgrade now?"_s;
-    if (m_services.prompts.question(text, upgradeTitle(serverVersion)))
-        upgradesc();
+    if (m_services.prompts.question(text, upgradeTitle(version)))
+        upgradesc(*statement);
 }
 
 void ProgramUpgradeController::pointToPackageManager(const QString& serverVersion)
@@ -120,7 +135,7 @@ void ProgramUpgradeController::pointToPackageManager(const QString& serverVersio
                                upgradeTitle(serverVersion));
 }
 
-void ProgramUpgradeController::upgradesc()
+void ProgramUpgradeController::upgradesc(const ReleaseStatement& statement)
 {
     m_services.state.online.upgradeMode = u"V"_s;
     if (!m_progress.downloadWindow)
@@ -139,11 +154,11 @@ void ProgramUpgradeController::upgradesc()
     if (m_progress.downloadWindow)
         m_progress.downloadWindow->Label1->setText(u"Beginning upgrade"_s);
     m_status.setStatus(u"Download complete"_s);
-    if (!upgrade.releaseVerifies()) {
-        refuseRelease(upgrade);
+    if (!upgrade.releaseMatches(statement)) {
+        refuseRelease(upgrade, u"the archive is not the one the statement names"_s);
         return;
     }
-    const int unzipResult = upgrade.unpackRelease();
+    const int unzipResult = upgrade.unpackRelease(statement);
     if (unzipResult != UnzipResult::Ok)
         m_services.prompts.message(QString::number(unzipResult));
     m_status.setStatus(u"Upgrade complete"_s);
@@ -153,11 +168,12 @@ void ProgramUpgradeController::upgradesc()
     handOver(upgrade);
 }
 
-void ProgramUpgradeController::refuseRelease(ProgramUpgrade& upgrade)
+void ProgramUpgradeController::refuseRelease(ProgramUpgrade& upgrade, const QString& reason)
 {
     // Nothing of an archive that does not verify is unpacked or started.
     upgrade.discardRelease();
     m_progress.closeAll();
+    m_services.log.logError(u"upgradesc", u"Upgrade not verified: "_s + reason, NotVerifiedNumber);
     m_services.prompts.message(u"The upgrade could not be verified and was not installed."_s, {},
                                Prompts::Icon::Warning);
 }

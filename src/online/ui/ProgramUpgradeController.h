@@ -10,6 +10,7 @@ namespace scentry {
 
 class DescriptionBox;
 class ProgramUpgrade;
+struct ReleaseStatement;
 class StatusBarView;
 class UpdateServer;
 class frmFilecopy;
@@ -30,8 +31,9 @@ public:
     // The menu item: the check, with the progress windows showing the version pictures.
     void checkscupgrades();
     void checkforupgrade();
-    // Downloads, verifies and unpacks the release, then starts the upgrade program.
-    void upgradesc();
+    // Downloads the release the statement names, checks it is that one, unpacks the members the
+    // statement lists, then starts the upgrade program.
+    void upgradesc(const ReleaseStatement& statement);
 
 Q_SIGNALS:
     // The upgrade program runs: Scentry ends so that its files can be replaced.
@@ -39,9 +41,9 @@ Q_SIGNALS:
 
 private:
     void runCheck();
-    void offerUpgrade(const QString& serverVersion);
+    void offerSignedRelease(const QString& announcedVersion);
     void pointToPackageManager(const QString& serverVersion);
-    void refuseRelease(ProgramUpgrade& upgrade);
+    void refuseRelease(ProgramUpgrade& upgrade, const QString& reason);
     void handOver(ProgramUpgrade& upgrade);
 
     Services m_services;
