@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/FileHelpers.h"
+#include "online/ErrorReportText.h"
 #include "online/RemoteNames.h"
 #include "online/UpdateServer.h"
 #include "platform/Clock.h"
@@ -23,10 +24,12 @@ constexpr qint64 MaxLogBytes = qint64{4} * 1024 * 1024;
 
 } // namespace
 
-ReportUploads::ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock)
+ReportUploads::ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock,
+                             QString homeFolder)
     : m_paths(std::move(paths))
     , m_server(server)
     , m_clock(clock)
+    , m_homeFolder(std::move(homeFolder))
 {}
 
 bool ReportUploads::uploadTwiceOpened(const QString& folder, const QString& localPath,
@@ -55,7 +58,7 @@ ReportUploads::ErrorLogUpload ReportUploads::puterror()
         return ErrorLogUpload::NothingToSend;
     const QString copy = m_paths.errorReportCopyFile();
     const auto removeCopy = qScopeGuard([&copy] { QFile::remove(copy); });
-    if (!writeFileAtomically(copy, sent))
+    if (!writeFileAtomically(copy, ErrorReportText(m_paths, m_homeFolder).forUpload(sent)))
         return ErrorLogUpload::Failed;
     try {
         if (!uploadTwiceOpened(u"scerrors"_s, copy, errorReportName(m_clock.now()),

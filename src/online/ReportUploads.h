@@ -33,11 +33,13 @@ public:
         Failed
     };
 
-    ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock);
+    // The home folder is what the uploaded copy of the log must not name.
+    ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock, QString homeFolder);
 
     // Sends the error log, if there is one, saying nothing to the user: it runs behind the user's
-    // work. What goes out is a copy; once the server has taken it, the lines sent leave the log
-    // and lines logged meanwhile stay. A log that could not be sent stays whole.
+    // work. What goes out is a copy without paths, names or addresses; once the server has taken
+    // it, the lines sent leave the log and lines logged meanwhile stay. A log that could not be
+    // sent stays whole.
     ErrorLogUpload puterror();
     // Writes and sends the link report with the date of the last bookmark build known to this
     // run. Throws a Failure on the way; the report file is deleted in every case.
@@ -51,6 +53,7 @@ private:
     AppPaths m_paths;
     UpdateServer& m_server;
     const Clock& m_clock;
+    QString m_homeFolder;
 };
 
 } // namespace scentry

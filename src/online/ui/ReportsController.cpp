@@ -10,6 +10,7 @@
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
 
+#include <QDir>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -34,10 +35,14 @@ ReportsController::ReportsController(const Services& services, UpdateServer& ser
     , m_description(description)
 {}
 
+ReportUploads ReportsController::reportUploads() const
+{
+    return {m_services.state.paths(), m_server, m_services.clock, QDir::homePath()};
+}
+
 void ReportsController::puterror()
 {
-    ReportUploads reports(m_services.state.paths(), m_server, m_services.clock);
-    switch (reports.puterror()) {
+    switch (reportUploads().puterror()) {
     case ReportUploads::ErrorLogUpload::Sent:
         m_services.state.online.reportCycles = 0;
         break;
@@ -67,8 +72,7 @@ void ReportsController::reportlink()
 {
     m_description.showHighlighted(u"Thank You Helping keep Scentry Current"_s);
     try {
-        ReportUploads reports(m_services.state.paths(), m_server, m_services.clock);
-        reports.reportlink(selectedLink(), m_services.state.online.localBookmarkDate);
+        reportUploads().reportlink(selectedLink(), m_services.state.online.localBookmarkDate);
     } catch (const Failure& failure) {
         m_services.prompts.message(QString::number(failure.number()) + u' ' + failure.description(),
                                    u"Link Report Unsuccessfull"_s);

@@ -9,6 +9,7 @@ namespace scentry {
 
 class DescriptionBox;
 class MainPanes;
+class ReportUploads;
 class UpdateServer;
 struct BrokenLink;
 
@@ -26,6 +27,7 @@ public:
     void reportlink();
 
 private:
+    ReportUploads reportUploads() const;
     BrokenLink selectedLink() const;
     void noteFailedUpload();
 
