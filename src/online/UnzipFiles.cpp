@@ -206,6 +206,30 @@ int openFailure(int error)
 
 } // namespace
 
+QString unzipFailureText(int result)
+{
+    const auto words = [result]() -> QStringView {
+        switch (result) {
+        case UnzipResult::BadArchive:
+            return u"The archive is damaged, or a member of it could be written outside its "
+                   u"folder.";
+        case UnzipResult::TooLarge:
+            return u"The archive would unpack to more than is allowed.";
+        case UnzipResult::NotFound:
+            return u"The archive is missing, cut short or no zip archive.";
+        case UnzipResult::NoMembers:
+            return u"The archive holds nothing to unpack.";
+        case UnzipResult::WriteFailed:
+            return u"The program folder could not take the unpacked files.";
+        case UnzipResult::Unsupported:
+            return u"The archive is encrypted or packed in a way this program cannot read.";
+        default:
+            return u"The archive could not be unpacked.";
+        }
+    };
+    return QString::number(result) + u'\r' + words().toString();
+}
+
 int unzipFiles(const QString& archivePath, const QString& targetFolder, const UnzipLimits& limits)
 {
     if (!QFileInfo(archivePath).isFile())

@@ -20,6 +20,9 @@ inline constexpr int WriteFailed = 50; // the target folder could not take a fil
 inline constexpr int Unsupported = 81; // encrypted members or an unknown compression
 } // namespace UnzipResult
 
+// What went wrong, in words, after the code the Part shows: "3" alone tells the user nothing.
+QString unzipFailureText(int result);
+
 // What an archive may unpack to. Archives come from the network, so a small archive that would
 // unpack to gigabytes is refused before anything is written.
 struct UnzipLimits

@@ -167,8 +167,15 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedDownloadOrBuildKeepsTheDirectoryInUse)
     } cases[] = {
         {"no archive, after a check", true, std::nullopt, {FailureTextA}},
         {"no archive, without checking", false, std::nullopt, {FailureTextB}},
-        {"truncated archive", false, whole.left(whole.size() / 2), {u"9"_s, FailureTextB}},
-        {"archive without j5", true, test::zipBytes(withoutJ5), {FailureTextA}},
+        // An archive that arrived is not said to have failed its transfer: what failed is told.
+        {"truncated archive",
+         false,
+         whole.left(whole.size() / 2),
+         {u"9\rThe archive is missing, cut short or no zip archive."_s}},
+        {"archive without j5",
+         true,
+         test::zipBytes(withoutJ5),
+         {u"The database could not be built: j5.cnv is missing or holds no category."_s}},
     };
     const auto before = directorySnapshot();
     for (const auto& c : cases) {
@@ -186,6 +193,8 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedDownloadOrBuildKeepsTheDirectoryInUse)
         EXPECT_TRUE(window->isEnabled()) << c.label;
         EXPECT_EQ(shownWindow(u"frmFilecopy"_s), nullptr) << c.label;
     }
+    EXPECT_TRUE(
+        errorLog().contains("The archive is missing, cut short or no zip archive. 9 connectftp"));
     // The directory still browses.
     openCategory(1);
     EXPECT_GT(panes().tvTreeview->nodeCount(), 1);

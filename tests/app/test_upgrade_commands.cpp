@@ -264,6 +264,34 @@ TEST_F(UpgradeCommandsTest, aReleaseThatDoesNotVerifyIsRefusedWithNothingUnpacke
     }
 }
 
+// A signed archive that still cannot be unpacked safely is told in words, and no upgrade program
+// runs: not even one an earlier release left in the program folder.
+TEST_F(UpgradeCommandsTest, aSignedArchiveThatCannotBeUnpackedSafelyIsToldAndNothingStarts)
+{
+    const QByteArray archive =
+        release({test::recordingUpgradeProgram(), {u"escape/.."_s, "rm -rf ~"}});
+    const ReleaseStatement statement =
+        test::statementOf(ReleaseStatement::UpgradeKind, u"2.1.0"_s, archive, {u"upgrade"_s});
+    ASSERT_EQ(statement.memberNames(), QStringList{u"upgrade"_s});
+    test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.signedStatement(statement));
+    folder.write(u"upgrade"_s, test::recordingUpgradeProgram().contents);
+    prompts.questionAnswers = {true};
+    const auto before = programFolder();
+
+    checkscupgrades();
+
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{offer(u"2.1.0"_s),
+                           u"3\rThe archive is damaged, or a member of it could be written "
+                           u"outside its folder."_s}));
+    EXPECT_EQ(programFolder(), before);
+    EXPECT_FALSE(test::awaitUpgradeRecord(folder.path(), 2000).has_value());
+    EXPECT_TRUE(leftNoUpgradeFiles());
+    EXPECT_TRUE(errorLog().contains("3 upgradesc")) << errorLog().toStdString();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(UpgradeCommandsTest, aVerifiedReleaseWithoutAnUpgradeProgramSaysSoAndScentryStays)
 {
     const QByteArray archive = release({{u"scentry-2.1.0.txt"_s, "new files"}});

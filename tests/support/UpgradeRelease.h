@@ -67,11 +67,12 @@ inline ZipMember recordingUpgradeProgram()
 }
 
 // Waits for the detached upgrade program's record: the folder it ran in, once it appears.
-inline std::optional<QByteArray> awaitUpgradeRecord(const QString& programFolder)
+inline std::optional<QByteArray> awaitUpgradeRecord(const QString& programFolder,
+                                                    int waitMs = 20000)
 {
     const QString record = programFolder + u'/' + upgradeRecordName();
     // The program runs on its own; its record may take a moment after the start.
-    if (!QTest::qWaitFor([&] { return QFile(record).size() > 0; }, 20000))
+    if (!QTest::qWaitFor([&] { return QFile(record).size() > 0; }, waitMs))
         return std::nullopt;
     QFile file(record);
     return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll().trimmed()) : std::nullopt;

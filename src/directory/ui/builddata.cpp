@@ -135,7 +135,7 @@ void builddata::install()
     }
     if (!report.unpacked()) {
         // The archive stays, so the next start can try again.
-        m_services.prompts.message(QString::number(report.unzipResult));
+        m_services.prompts.message(unzipFailureText(report.unzipResult));
         m_services.prompts.message(buildFailedText());
         return;
     }

@@ -211,7 +211,8 @@ void BookmarkUpdateController::runUpdate(Caller caller)
         }
     }
     if (updateFailed == u"1") {
-        archiveMissing(caller);
+        showFailureText(caller);
+        endFailedUpdate(caller);
         return;
     }
     if (!report.build.succeeded) {
@@ -226,12 +227,11 @@ void BookmarkUpdateController::runUpdate(Caller caller)
         finishCheck();
 }
 
-void BookmarkUpdateController::archiveMissing(Caller caller)
+void BookmarkUpdateController::endFailedUpdate(Caller caller)
 {
     if (caller == Caller::Check) {
         if (m_progress.downloadWindow)
             m_progress.downloadWindow->close();
-        showFailureText(caller);
         m_mainWindow.setEnabled(true);
         restoreCursor();
         m_description.showText({});
@@ -239,7 +239,6 @@ void BookmarkUpdateController::archiveMissing(Caller caller)
         finishCheck();
         return;
     }
-    showFailureText(caller);
     m_mainWindow.setEnabled(true);
     restoreCursor();
     if (m_progress.downloadWindow)
@@ -249,13 +248,19 @@ void BookmarkUpdateController::archiveMissing(Caller caller)
 void BookmarkUpdateController::installFailed(Caller caller, int unzipResult, const QString& problem)
 {
     // The directory in use is untouched: the new one is only put in place once it is whole.
+    // The archive arrived whole: what failed is told, not a transfer that went well.
     if (m_progress.downloadWindow)
         m_progress.downloadWindow->close();
-    if (unzipResult != UnzipResult::Ok)
-        m_services.prompts.message(QString::number(unzipResult));
-    else if (!problem.isEmpty())
+    if (unzipResult != UnzipResult::Ok) {
+        const QString failure = unzipFailureText(unzipResult);
+        m_services.log.logError(u"connectftp", failure, unzipResult);
+        m_services.prompts.message(failure);
+    } else if (!problem.isEmpty()) {
         m_services.prompts.message(problem);
-    archiveMissing(caller);
+    } else {
+        showFailureText(caller);
+    }
+    endFailedUpdate(caller);
 }
 
 void BookmarkUpdateController::showFailureText(Caller caller)

@@ -54,7 +54,8 @@ private:
     void offerUpdate();
     void finishCheck();
     void runUpdate(Caller caller);
-    void archiveMissing(Caller caller);
+    // Closes the download window and gives the main window back, after the user was told.
+    void endFailedUpdate(Caller caller);
     void installFailed(Caller caller, int unzipResult, const QString& problem);
     void busyServer(Caller caller);
     void restoreAfterError();

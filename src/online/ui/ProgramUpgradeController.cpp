@@ -159,8 +159,15 @@ void ProgramUpgradeController::upgradesc(const ReleaseStatement& statement)
         return;
     }
     const int unzipResult = upgrade.unpackRelease(statement);
-    if (unzipResult != UnzipResult::Ok)
-        m_services.prompts.message(QString::number(unzipResult));
+    if (unzipResult != UnzipResult::Ok) {
+        // An upgrade program left by an earlier release must not run over a half-done one.
+        upgrade.retireRelease();
+        m_progress.closeAll();
+        const QString failure = unzipFailureText(unzipResult);
+        m_services.log.logError(u"upgradesc", failure, unzipResult);
+        m_services.prompts.message(failure);
+        return;
+    }
     m_status.setStatus(u"Upgrade complete"_s);
     if (m_progress.downloadWindow)
         m_progress.downloadWindow->Label1->setText(u"Upgrade in progress process 3"_s);

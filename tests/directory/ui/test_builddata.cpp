@@ -96,7 +96,7 @@ TEST_F(BuilddataTest, aDamagedArchiveIsReportedAndKeptForTheNextStart)
     ASSERT_TRUE(pressOk());
 
     ASSERT_EQ(prompts.asked.size(), 2);
-    EXPECT_EQ(prompts.asked[0].text, u"9"_s);
+    EXPECT_EQ(prompts.asked[0].text, u"9\rThe archive is missing, cut short or no zip archive."_s);
     EXPECT_EQ(prompts.asked[1].text,
               u"Error building the database\rafter the application starts\rgoto the help menu\r"
               u"select Update Scentry\rthen don't check, update now"_s);
