@@ -124,7 +124,8 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_mail =
         new MailCommands(m_services, m_mailPassword, *m_description, *m_mailFinder, this, this);
     m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
-    m_updateServer = new UpdateServer(m_services.settings, m_services.prompts, this);
+    m_updateServer =
+        new UpdateServer(m_services.settings, m_services.prompts, m_services.log, this);
     m_bookmarkUpdate = new BookmarkUpdateController(m_services, *m_updateServer, *m_description,
                                                     *m_panes->sbStatusBar, *this, this);
     m_reports = new ReportsController(m_services, *m_updateServer, *m_panes, *m_description, this);

@@ -54,6 +54,11 @@ QString AppPaths::updateStampFile() const
     return path(u"/update.txt");
 }
 
+QString AppPaths::signedUpdateStampFile() const
+{
+    return path(u"/updatesigned.txt");
+}
+
 QString AppPaths::errorLogFile() const
 {
     return path(u"/scerror.txt");
@@ -122,6 +127,11 @@ QString AppPaths::serverStampFile() const
 QString AppPaths::updateArchive() const
 {
     return path(u"/graphic/~/m1.dll");
+}
+
+QString AppPaths::updateStatement() const
+{
+    return path(u"/update.zip.statement");
 }
 
 QString AppPaths::retiredUpdateArchive() const

@@ -25,6 +25,8 @@ public:
     QString stagingDataFolder() const;
     QString searchCountFile() const;
     QString updateStampFile() const;
+    // The date the installed directory was signed for, beside the date it was built.
+    QString signedUpdateStampFile() const;
     QString addressBookFile() const;
     QString errorLogFile() const;
     QString firstRunArchive() const;
@@ -37,10 +39,11 @@ public:
     QString gifFile(QStringView fileName) const;
     QString gifAddress(QStringView fileName) const;
     QString unpackFolder() const;
-    // The update's files: the server's date, the archive as it arrives and the name it is
-    // retired under, and the broken-link report.
+    // The update's files: the server's date, the archive as it arrives, the signed statement
+    // that names it, the name the archive is retired under, and the broken-link report.
     QString serverStampFile() const;
     QString updateArchive() const;
+    QString updateStatement() const;
     QString retiredUpdateArchive() const;
     QString linkReportFile() const;
     // The copy of the error log that an upload sends, while the log itself may grow.

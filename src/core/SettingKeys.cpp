@@ -11,7 +11,8 @@ std::span<const SettingKey> all()
         mailusername, qsub,          qmess,       promptsub,      qicksub,         qickmess,
         confirm,      closemail,     smtpport,    smtpsecurity,   smtpuser,        smtppassword,
         sendLeft,     sendTop,       updateHost,  updatePassword, webHost,         makerHost,
-        updatePort,   updateTimeout, updateStall, updateCaFile,   archiveMaxBytes, upgradeKey};
+        updatePort,   updateTimeout, updateStall, updateCaFile,   archiveMaxBytes, upgradeKey,
+        updateKey};
     return keys;
 }
 

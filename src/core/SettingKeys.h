@@ -61,6 +61,11 @@ inline constexpr SettingKey archiveMaxBytes{u"Server", u"archivemaxbytes", u"268
 // secret half.
 inline constexpr SettingKey upgradeKey{u"Server", u"upgradekey",
                                        u"Qwl9o4MyYgObY1UrOMjAXxjzNVr/GQHQET83wsaWvOg="};
+// The public key that signs directory updates, in base64: a key of its own, so the people who
+// edit the directory need not hold the program's. An update is installed only when the statement
+// published beside it verifies against this key.
+inline constexpr SettingKey updateKey{u"Server", u"updatekey",
+                                      u"gTB9fOxkxpe+SM6xymP4DhjJjAcP57Wovgs/ORjL61Q="};
 
 std::span<const SettingKey> all();
 

@@ -1,6 +1,7 @@
 #include "online/BookmarkUpdate.h"
 
 #include "core/FileHelpers.h"
+#include "core/SettingsStore.h"
 #include "directory/DirectoryTextFiles.h"
 #include "online/UpdateServer.h"
 #include "platform/Clock.h"
@@ -14,10 +15,23 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-BookmarkUpdate::BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock& clock)
+namespace {
+
+using Outcome = DirectoryRelease::Outcome;
+
+DirectoryRelease refused(Outcome outcome, const QString& why)
+{
+    return {outcome, std::nullopt, why};
+}
+
+} // namespace
+
+BookmarkUpdate::BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock& clock,
+                               const SettingsStore& settings)
     : m_paths(std::move(paths))
     , m_server(server)
     , m_clock(clock)
+    , m_settings(settings)
 {}
 
 UpdateDates BookmarkUpdate::getinetopen()
@@ -62,20 +76,73 @@ bool BookmarkUpdate::isNewer(const QString& serverDate, const QString& localDate
     return local.date().daysTo(server.date()) > 0;
 }
 
-bool BookmarkUpdate::connectftp()
+DirectoryRelease BookmarkUpdate::connectftp(const QString& announcedDate)
 {
     m_server.ftpFolder = u"bookmarks"_s;
     const bool connected = m_server.openFtp();
-    const QString unpackFolder = m_paths.unpackFolder();
     // What an interrupted update left behind goes before the new archive comes.
-    if (pathExists(unpackFolder)) {
-        KillTempDir(unpackFolder + u'/');
-        QDir().rmdir(unpackFolder);
+    clearUnpackFolder();
+    if (!connected)
+        return {};
+    m_server.ftpTransfer(m_paths.updateStatement(), StatementName.toString(), u"down");
+    DirectoryRelease release = judgeStatement(
+        takeSignedStatement(m_paths.updateStatement(), m_settings.read(SettingKeys::updateKey),
+                            ReleaseStatement::DirectoryKind),
+        announcedDate, installedDate());
+    if (release.outcome != Outcome::Arrived)
+        return release;
+    QDir().mkpath(m_paths.unpackFolder());
+    const QString archive = m_paths.updateArchive();
+    m_server.ftpTransfer(archive, u"update.zip"_s, u"down");
+    if (!QFile::exists(archive)) {
+        clearUnpackFolder();
+        return {};
     }
-    QDir().mkpath(unpackFolder);
-    if (connected)
-        m_server.ftpTransfer(m_paths.updateArchive(), u"update.zip"_s, u"down");
-    return QFile::exists(m_paths.updateArchive());
+    if (!archiveMatches(*release.statement, archive)) {
+        clearUnpackFolder();
+        return refused(Outcome::NotVerified,
+                       u"the archive is not the one the statement for %1 names"_s.arg(
+                           release.statement->release));
+    }
+    return release;
+}
+
+DirectoryRelease BookmarkUpdate::judgeStatement(const std::optional<ReleaseStatement>& statement,
+                                                const QString& announcedDate,
+                                                const QString& installedDate) const
+{
+    if (!statement)
+        return refused(Outcome::NotVerified, u"no update statement signed by the trusted key"_s);
+    const QDateTime signedDate = parseUpdateStamp(statement->release);
+    if (!signedDate.isValid())
+        return refused(Outcome::NotVerified,
+                       u"the statement names no date: %1"_s.arg(statement->release));
+    if (!announcedDate.isEmpty() && parseUpdateStamp(announcedDate) != signedDate)
+        return refused(Outcome::NotVerified,
+                       u"the statement is signed for %1, the server announced %2"_s.arg(
+                           statement->release, announcedDate));
+    if (!isNewer(statement->release, installedDate))
+        return refused(Outcome::UpToDate,
+                       u"the release of %1 is not newer than the directory of %2"_s.arg(
+                           statement->release, installedDate));
+    return {Outcome::Arrived, statement, {}};
+}
+
+QString BookmarkUpdate::installedDate()
+{
+    QString signedDate = readUpdateStamp(m_paths.signedUpdateStampFile());
+    if (parseUpdateStamp(signedDate).isValid())
+        return signedDate;
+    return readLocalDate();
+}
+
+void BookmarkUpdate::clearUnpackFolder()
+{
+    const QString unpackFolder = m_paths.unpackFolder();
+    if (!pathExists(unpackFolder))
+        return;
+    KillTempDir(unpackFolder + u'/');
+    QDir().rmdir(unpackFolder);
 }
 
 } // namespace scentry

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/AppPaths.h"
+#include "online/ReleaseStatement.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace scentry {
 
 class Clock;
+class SettingsStore;
 class UpdateServer;
 
 // The dates an update check compares: the last build's and the server's newest release.
@@ -22,29 +26,69 @@ struct UpdateDates
     bool serverReached = false;
 };
 
-// The steps of a bookmark update that talk to the server: fetching the dates and the archive.
+// What came of fetching a directory release from the server.
+struct DirectoryRelease
+{
+    enum class Outcome
+    {
+        // The archive arrived and is the one the verified statement names.
+        Arrived,
+        // The server could not be reached or the archive did not arrive.
+        NotArrived,
+        // The signed release is the directory in use, or older.
+        UpToDate,
+        // No statement signed by the trusted key, one for another release, or another archive.
+        NotVerified,
+    };
+
+    Outcome outcome = Outcome::NotArrived;
+    // The verified statement, when the release arrived.
+    std::optional<ReleaseStatement> statement;
+    // Why it is not installed, for the error log.
+    QString refusal;
+};
+
+// The steps of a bookmark update that talk to the server: fetching the dates, the signed
+// statement and the archive.
 class BookmarkUpdate
 {
 public:
-    BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock& clock);
+    // The signed statement's name on the server, beside "update.zip".
+    static constexpr QStringView StatementName = u"update.zip.statement";
+
+    BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock& clock,
+                   const SettingsStore& settings);
 
     // Fetches the server's date and reads the local one; a missing "update.txt" is written with
     // the current date and time, which is then the local date.
     UpdateDates getinetopen();
-    // Fetches the archive into a fresh unpacking folder; true when it arrived whole.
-    bool connectftp();
+    // Fetches the signed statement and, only when it verifies for a release newer than the
+    // directory in use, the archive into a fresh unpacking folder. The announced date is the
+    // server's date the check read, which the signed one must match; empty when the update was
+    // asked for without a check.
+    DirectoryRelease connectftp(const QString& announcedDate);
 
     // Whether the server's release is at least one calendar day newer than the last build. A
     // local date that cannot be read counts as now.
     bool isNewer(const QString& serverDate, const QString& localDate) const;
+    // What a statement allows: a release for the announced date (when there is one) newer than
+    // the installed directory's date. The outcome is Arrived when it may be fetched.
+    DirectoryRelease judgeStatement(const std::optional<ReleaseStatement>& statement,
+                                    const QString& announcedDate,
+                                    const QString& installedDate) const;
+    // The date of the directory in use: the one it was signed for or, for the starter directory
+    // that ships with the program, its build's.
+    QString installedDate();
 
 private:
     QString readLocalDate();
     QString takeServerDate();
+    void clearUnpackFolder();
 
     AppPaths m_paths;
     UpdateServer& m_server;
     const Clock& m_clock;
+    const SettingsStore& m_settings;
 };
 
 } // namespace scentry

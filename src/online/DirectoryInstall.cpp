@@ -1,22 +1,27 @@
 #include "online/DirectoryInstall.h"
 
 #include "core/FileHelpers.h"
+#include "directory/DirectoryTextFiles.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace scentry {
 
 namespace {
 
-// An update from the network unpacks its eight sources and nothing else, to a bounded size.
-UnzipLimits updateLimits()
+// An update from the network unpacks the sources its statement lists and nothing else, to the
+// size signed for them.
+UnzipLimits updateLimits(const ReleaseStatement& statement)
 {
+    const ReleaseStatement sources = statement.restrictedTo(DirectoryBuilder::sourceFileNames());
     UnzipLimits limits;
-    limits.maxTotalBytes = DirectoryInstall::UpdateMaxUnpackedBytes;
-    limits.onlyMembers = DirectoryBuilder::sourceFileNames();
+    limits.maxTotalBytes =
+        std::min(sources.unpackedSize(), DirectoryInstall::UpdateMaxUnpackedBytes);
+    limits.onlyMembers = sources.memberNames();
     return limits;
 }
 
@@ -38,8 +43,10 @@ DirectoryInstallReport DirectoryInstall::installFirstRunArchive()
     if (!report.unpacked())
         return report;
     report.build = buildFromSources().build;
-    if (report.build.succeeded)
+    if (report.build.succeeded) {
         writeFileAtomically(m_paths.firstRunArchive(), RetiredArchiveNote.toByteArray());
+        QFile::remove(m_paths.signedUpdateStampFile());
+    }
     return report;
 }
 
@@ -51,12 +58,15 @@ DirectoryInstallReport DirectoryInstall::buildFromSources()
     return report;
 }
 
-DirectoryInstallReport DirectoryInstall::installUpdateArchive()
+DirectoryInstallReport DirectoryInstall::installUpdateArchive(const ReleaseStatement& statement)
 {
     DirectoryInstallReport report;
     const QString archive = m_paths.updateArchive();
     const QString unpacked = m_paths.unpackFolder();
-    report.unzipResult = unzipFiles(archive, unpacked, updateLimits());
+    const UnzipLimits limits = updateLimits(statement);
+    // No limits' names would mean every member: a statement that lists no source unpacks none.
+    report.unzipResult = limits.onlyMembers.isEmpty() ? UnzipResult::NoMembers
+                                                      : unzipFiles(archive, unpacked, limits);
     const QString retired = m_paths.retiredUpdateArchive();
     QFile::remove(retired);
     if (!QFile::rename(archive, retired))
@@ -69,6 +79,8 @@ DirectoryInstallReport DirectoryInstall::installUpdateArchive()
     }
     report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer, m_files)
                        .Loadhtml(unpacked, SourceRemoval::AfterEachSource);
+    if (report.build.succeeded)
+        writeUpdateStamp(m_paths.signedUpdateStampFile(), parseUpdateStamp(statement.release));
     return report;
 }
 

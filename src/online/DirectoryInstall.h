@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/DirectoryBuilder.h"
+#include "online/ReleaseStatement.h"
 #include "online/UnzipFiles.h"
 
 #include <QByteArrayView>
@@ -36,13 +37,16 @@ public:
     DirectoryInstall(AppPaths paths, const Clock& clock, const ErrorLog& log,
                      BuildObserver& observer, const FileSystem& files);
 
-    // Unpacks the first-run archive and builds; nothing is built when unpacking fails.
+    // Unpacks the first-run archive and builds; nothing is built when unpacking fails. The
+    // starter directory is dated by its build: the date of a signed update it replaces goes.
     DirectoryInstallReport installFirstRunArchive();
     // Builds from the source files already in the program folder.
     DirectoryInstallReport buildFromSources();
-    // Unpacks a downloaded update archive into the unpacking folder and builds from there. The
-    // archive never stays on disk; nothing is built when unpacking fails.
-    DirectoryInstallReport installUpdateArchive();
+    // Unpacks the sources the verified statement lists from the downloaded update archive into
+    // the unpacking folder and builds from there; once built, the statement's date is the
+    // installed directory's. The archive never stays on disk; nothing is built when unpacking
+    // fails.
+    DirectoryInstallReport installUpdateArchive(const ReleaseStatement& statement);
 
 private:
     AppPaths m_paths;

@@ -72,7 +72,65 @@ int onProgress(void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl
     return 0;
 }
 
+// The kind of a failure the transfer library reports. Its certificate check names a host-name
+// mismatch only in its words.
+FtpFailure failureOf(CURLcode result, const QString& words)
+{
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return FtpFailure::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+        return FtpFailure::NoAnswer;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return words.contains(u"host name"_s, Qt::CaseInsensitive) ||
+                       words.contains(u"subject name"_s, Qt::CaseInsensitive)
+                   ? FtpFailure::HostNameMismatch
+                   : FtpFailure::CertificateUntrusted;
+    case CURLE_LOGIN_DENIED:
+        return FtpFailure::SignInRefused;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_UPLOAD_FAILED:
+        return FtpFailure::RemoteFile;
+    case CURLE_FILESIZE_EXCEEDED:
+        return FtpFailure::TooLarge;
+    default:
+        return FtpFailure::Other;
+    }
+}
+
 } // namespace
+
+QString ftpFailureWords(FtpFailure failure)
+{
+    switch (failure) {
+    case FtpFailure::None:
+        return {};
+    case FtpFailure::Busy:
+        return u"The connection is still busy with an earlier transfer."_s;
+    case FtpFailure::HostNotFound:
+        return u"The update server's name was not found."_s;
+    case FtpFailure::NoAnswer:
+        return u"The update server did not answer."_s;
+    case FtpFailure::CertificateUntrusted:
+        return u"The update server's certificate is not trusted."_s;
+    case FtpFailure::HostNameMismatch:
+        return u"The update server's certificate is for another host name."_s;
+    case FtpFailure::SignInRefused:
+        return u"The update server refused the sign-in."_s;
+    case FtpFailure::RemoteFile:
+        return u"The file is not on the update server, or may not be read there."_s;
+    case FtpFailure::TooLarge:
+        return u"The file is larger than a download may be."_s;
+    case FtpFailure::LocalFile:
+        return u"The file could not be read or written on this computer."_s;
+    case FtpFailure::Other:
+        break;
+    }
+    return u"The connection to the update server failed."_s;
+}
 
 FtpClient::FtpClient(QObject* parent)
     : QObject(parent)
@@ -94,8 +152,15 @@ FtpClient::~FtpClient()
 bool FtpClient::refuseWhileBusy()
 {
     if (m_busy)
-        m_lastError = u"busy"_s;
+        fail(FtpFailure::Busy, u"busy"_s);
     return m_busy;
+}
+
+void FtpClient::fail(FtpFailure failure, const QString& error, int code)
+{
+    m_lastFailure = failure;
+    m_lastError = error;
+    m_lastErrorCode = code;
 }
 
 void FtpClient::setEndpoint(const FtpEndpoint& endpoint)
@@ -125,7 +190,7 @@ bool FtpClient::connectToServer()
         return false;
     if (m_connected && m_session && m_session->endpoint() == m_endpoint &&
         m_connectedFolder == m_folder) {
-        m_lastError.clear();
+        fail(FtpFailure::None, {});
         return true;
     }
     m_connected = false;
@@ -141,13 +206,13 @@ bool FtpClient::download(const QString& remoteName, const QString& localPath, qi
         return false;
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = u"cannot write %1: %2"_s.arg(localPath, file.errorString());
+        fail(FtpFailure::LocalFile, u"cannot write %1: %2"_s.arg(localPath, file.errorString()));
         return false;
     }
     if (!perform(Request::Download, remoteName, &file, maxBytes))
         return false;
     if (!file.commit()) {
-        m_lastError = u"cannot write %1: %2"_s.arg(localPath, file.errorString());
+        fail(FtpFailure::LocalFile, u"cannot write %1: %2"_s.arg(localPath, file.errorString()));
         return false;
     }
     return true;
@@ -159,7 +224,7 @@ bool FtpClient::upload(const QString& localPath, const QString& remoteName)
         return false;
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = u"cannot read %1: %2"_s.arg(localPath, file.errorString());
+        fail(FtpFailure::LocalFile, u"cannot read %1: %2"_s.arg(localPath, file.errorString()));
         return false;
     }
     return perform(Request::Upload, remoteName, &file);
@@ -178,7 +243,7 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
                         qint64 maxBytes)
 {
     if (!isPlainHost(m_endpoint.host)) {
-        m_lastError = u"not a host name: %1"_s.arg(m_endpoint.host);
+        fail(FtpFailure::HostNotFound, u"not a host name: %1"_s.arg(m_endpoint.host));
         m_connected = false;
         return false;
     }
@@ -226,12 +291,16 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
     m_connected = result == CURLE_OK || (request != Request::EnterFolder && m_connected &&
                                          controlSocket != CURL_SOCKET_BAD);
     if (result == CURLE_OK) {
-        m_lastError.clear();
+        fail(FtpFailure::None, {});
         return true;
     }
-    m_lastError = sink.exceeded || result == CURLE_FILESIZE_EXCEEDED
-                      ? u"%1 is larger than the %2 bytes allowed"_s.arg(remoteName).arg(maxBytes)
-                      : current.failureText(result);
+    if (sink.exceeded || result == CURLE_FILESIZE_EXCEEDED) {
+        fail(FtpFailure::TooLarge,
+             u"%1 is larger than the %2 bytes allowed"_s.arg(remoteName).arg(maxBytes), result);
+        return false;
+    }
+    const QString words = current.failureText(result);
+    fail(failureOf(result, words), words, result);
     return false;
 }
 

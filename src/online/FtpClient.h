@@ -31,6 +31,33 @@ struct FtpEndpoint
     bool operator==(const FtpEndpoint&) const = default;
 };
 
+// What kind of failure the last call met: what the user is told happened.
+enum class FtpFailure
+{
+    None,
+    Busy,
+    // The host name is not one, or no address is known for it.
+    HostNotFound,
+    // Nobody listens there, or the server did not answer in time.
+    NoAnswer,
+    // The server's certificate is not signed by anyone trusted.
+    CertificateUntrusted,
+    // The certificate is a trusted one, but for another host name.
+    HostNameMismatch,
+    // The server refused the account's name or password.
+    SignInRefused,
+    // The remote file is missing or may not be read or written.
+    RemoteFile,
+    // The remote file is larger than the download may be.
+    TooLarge,
+    // The local file could not be read or written.
+    LocalFile,
+    Other,
+};
+
+// What happened, in a sentence for the user.
+QString ftpFailureWords(FtpFailure failure);
+
 // One FTP account on the update server: logs in, keeps the control connection between calls and
 // moves whole files in binary mode. TLS is used whenever the server offers it, and then its
 // certificate must check out. The blocking calls run the transfer on a worker thread while the
@@ -58,6 +85,9 @@ public:
     // True while a connect or a transfer runs.
     bool isBusy() const { return m_busy; }
     QString lastError() const { return m_lastError; }
+    FtpFailure lastFailure() const { return m_lastFailure; }
+    // The transfer library's number of the last failure; 0 when the failure was not its own.
+    int lastErrorCode() const { return m_lastErrorCode; }
 
     // localPath appears only once the whole file has arrived; after a failure an older file
     // there is left as it was. A zero-byte file arrives as an empty file. A file larger than
@@ -87,6 +117,7 @@ private:
     };
 
     bool refuseWhileBusy();
+    void fail(FtpFailure failure, const QString& error, int code = 0);
     CurlFtpSession& session();
     // Runs one request in the remote folder. False when it failed, with lastError() set, or
     // when this client was destroyed meanwhile.
@@ -103,6 +134,8 @@ private:
     bool m_connected = false;
     bool m_busy = false;
     QString m_lastError;
+    FtpFailure m_lastFailure = FtpFailure::None;
+    int m_lastErrorCode = 0;
     std::atomic<qint64> m_bytes{0};
     std::atomic<bool> m_abort{false};
     std::thread m_worker;

@@ -64,15 +64,8 @@ std::optional<ReleaseStatement> ProgramUpgrade::fetchStatement()
     QFile::remove(statementFile);
     if (openTwice())
         m_server.ftpTransfer(statementFile, StatementName.toString(), u"down");
-    QFile file(statementFile);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    QFile::remove(statementFile);
-    std::optional<ReleaseStatement> statement =
-        readSignedStatement(bytes, m_settings.read(SettingKeys::upgradeKey));
-    if (!statement || statement->kind != ReleaseStatement::UpgradeKind)
-        return std::nullopt;
-    return statement;
+    return takeSignedStatement(statementFile, m_settings.read(SettingKeys::upgradeKey),
+                               ReleaseStatement::UpgradeKind);
 }
 
 QString ProgramUpgrade::statementRefusal(const std::optional<ReleaseStatement>& statement,

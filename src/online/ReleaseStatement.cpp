@@ -130,6 +130,15 @@ QStringList ReleaseStatement::memberNames() const
     return names;
 }
 
+ReleaseStatement ReleaseStatement::restrictedTo(const QStringList& names) const
+{
+    ReleaseStatement restricted = *this;
+    std::erase_if(restricted.members, [&names](const ArchiveMember& member) {
+        return !names.contains(member.name, Qt::CaseInsensitive);
+    });
+    return restricted;
+}
+
 qint64 ReleaseStatement::unpackedSize() const
 {
     return std::accumulate(members.cbegin(), members.cend(), qint64{0},
@@ -176,6 +185,19 @@ std::optional<ReleaseStatement> readSignedStatement(const QByteArray& bytes, QSt
     if (!signature || !signatureVerifies(text, signature.decoded, keyText))
         return std::nullopt;
     return readFields(text);
+}
+
+std::optional<ReleaseStatement> takeSignedStatement(const QString& path, QStringView keyText,
+                                                    QStringView kind)
+{
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    QFile::remove(path);
+    std::optional<ReleaseStatement> statement = readSignedStatement(bytes, keyText);
+    if (!statement || statement->kind != kind)
+        return std::nullopt;
+    return statement;
 }
 
 std::optional<ReleaseStatement> describeArchive(const QString& archivePath, const QString& kind,

@@ -33,6 +33,8 @@ struct ReleaseStatement
     std::vector<ArchiveMember> members;
 
     QStringList memberNames() const;
+    // The same statement listing only the members named here (regardless of case).
+    ReleaseStatement restrictedTo(const QStringList& names) const;
     // What the members unpack to, all told.
     qint64 unpackedSize() const;
 
@@ -48,6 +50,10 @@ QByteArray withSignature(const QByteArray& text, const QByteArray& signature);
 // The statement in the bytes, when their signature verifies against the key (base64, as the
 // settings hold it) and every field reads; nothing otherwise.
 std::optional<ReleaseStatement> readSignedStatement(const QByteArray& bytes, QStringView keyText);
+// The statement of the kind in the file a download left, read as readSignedStatement reads it;
+// the file is gone afterwards.
+std::optional<ReleaseStatement> takeSignedStatement(const QString& path, QStringView keyText,
+                                                    QStringView kind);
 
 // The statement an archive file makes, with its members (every file in it, or only those named,
 // by their names without stored folders); nothing when the archive cannot be read or a named

@@ -1,5 +1,6 @@
 #include "online/UpdateServer.h"
 
+#include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/SettingsStore.h"
 #include "online/TransferTexts.h"
@@ -22,10 +23,12 @@ int secondsSetting(const SettingsStore& settings, const SettingKey& key)
 
 } // namespace
 
-UpdateServer::UpdateServer(const SettingsStore& settings, Prompts& prompts, QObject* parent)
+UpdateServer::UpdateServer(const SettingsStore& settings, Prompts& prompts, const ErrorLog& log,
+                           QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_prompts(prompts)
+    , m_log(log)
 {
     connect(&m_client, &FtpClient::progressed, this, &UpdateServer::onProgressed);
     connect(&m_client, &FtpClient::transferAnnounced, this, &UpdateServer::onTransferAnnounced);
@@ -65,7 +68,7 @@ bool UpdateServer::openFtp(FailureNotice notice)
     if (!m_client.connectToServer()) {
         Q_EMIT connectionFailed();
         if (notice == FailureNotice::Tell)
-            m_prompts.message(u" Connection failed"_s);
+            tellConnectionFailed();
         return false;
     }
     Q_EMIT connectionEstablished();
@@ -88,6 +91,13 @@ bool UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteNa
     m_downloading = false;
     m_client.disconnectFromServer();
     return moved;
+}
+
+void UpdateServer::tellConnectionFailed()
+{
+    const QString words = ftpFailureWords(m_client.lastFailure());
+    m_log.logError(u"openFtp", words + u' ' + m_client.lastError(), m_client.lastErrorCode());
+    m_prompts.message(u" Connection failed\r"_s + words);
 }
 
 void UpdateServer::onProgressed(qint64 bytes)

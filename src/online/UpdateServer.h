@@ -8,6 +8,7 @@
 
 namespace scentry {
 
+class ErrorLog;
 class Prompts;
 class SettingsStore;
 
@@ -23,7 +24,8 @@ public:
     static constexpr qint32 BusyErrorNumber = 35764;
     static constexpr QStringView AccountName = u"sclogin";
 
-    UpdateServer(const SettingsStore& settings, Prompts& prompts, QObject* parent = nullptr);
+    UpdateServer(const SettingsStore& settings, Prompts& prompts, const ErrorLog& log,
+                 QObject* parent = nullptr);
 
     // The folder under "scv2/" the next opening chooses: "bookmarks", "upgrade", "scerrors" or
     // "linkreport".
@@ -37,8 +39,9 @@ public:
         Quiet
     };
 
-    // Logs in and chooses the folder; an open connection is only confirmed. Tells the user
-    // " Connection failed" (unless quiet) and returns false when the server cannot be reached.
+    // Logs in and chooses the folder; an open connection is only confirmed. When the server
+    // cannot be reached, tells the user " Connection failed" and what happened, and logs it
+    // (unless quiet); returns false.
     // Throws a Failure numbered BusyErrorNumber while a transfer runs.
     bool openFtp(FailureNotice notice = FailureNotice::Tell);
     // Moves one file: an upload when direction is "up", else a download; true when it went
@@ -67,11 +70,13 @@ Q_SIGNALS:
 
 private:
     FtpEndpoint endpoint() const;
+    void tellConnectionFailed();
     void onProgressed(qint64 bytes);
     void onTransferAnnounced(qint64 size);
 
     const SettingsStore& m_settings;
     Prompts& m_prompts;
+    const ErrorLog& m_log;
     FtpClient m_client;
     bool m_downloading = false;
     bool m_notified = false;

@@ -7,9 +7,11 @@
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/UpdateFixture.h"
+#include "support/UpgradeRelease.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +33,10 @@ const QString BusyServer = u"The Server is Busy\rplease try later."_s;
 const QString FailureTextA = u"There was an error transfering\rthe data. Please try later."_s;
 const QString FailureTextB = u"Scentry Data\rdid not transfer properly\rPlease try later. If the "
                              u"problem\rgo to help and select\rTechnical Support"_s;
+const QString NotVerified = u"The bookmark update could not be verified and was not installed."_s;
+const QString UpToDate = u"There are no new or revised bookmarks\rfor your job hunt at this time.\r"
+                         u"But don't get sad puppy eyes,\rjust check again tomorrow"_s;
+const QString ReleaseDate = u"2026-12-20 08:00:00"_s;
 
 // Help > Update Scentry and the broken-link report, through the main window against a real
 // update server.
@@ -40,15 +46,31 @@ protected:
     void SetUp() override
     {
         ftp = test::startFtpServer(settings);
+        settings.save(SettingKeys::updateKey, key.publicText());
         folder.write(u"update.txt"_s, "2026-12-01 10:00:00\r\n");
         open();
         prompts.asked.clear();
     }
+    // The date file and, when given, the archive with its statement signed for the date.
     void publish(const QString& date, const std::optional<QByteArray>& archive)
     {
-        ftp->put(u"scv2/bookmarks/update1.txt"_s, date.toLatin1() + ",41\r\n");
+        announce(date);
         if (archive)
-            ftp->put(u"scv2/bookmarks/update.zip"_s, *archive);
+            test::publishSignedUpdate(*ftp, key, date.section(u',', 0, 0), *archive);
+    }
+    void announce(const QString& date) const
+    {
+        ftp->put(u"scv2/bookmarks/update1.txt"_s, date.toLatin1() + ",41\r\n");
+    }
+    // The program folder as the user has it, without the log the refusal writes to.
+    QMap<QString, QByteArray> programFolder() const
+    {
+        auto snapshot = test::folderSnapshot(folder.path());
+        snapshot.removeIf([](const auto& entry) {
+            return entry.key() == u"scerror.txt" || entry.key() == u"Scentry.ini" ||
+                   entry.key().startsWith(u"cache/");
+        });
+        return snapshot;
     }
     static QByteArray release() { return test::zipBytes(test::releaseMembers(u"Fresh Board"_s)); }
     QMap<QString, QByteArray> directorySnapshot() const
@@ -69,6 +91,7 @@ protected:
     void justupgrade() const { window->menus().justupgrade->trigger(); }
     QList<Asked> asked() const { return prompts.asked; }
 
+    test::TestSigningKey key;
     std::unique_ptr<FtpTestServer> ftp;
 };
 
@@ -94,6 +117,7 @@ TEST_F(BookmarkUpdateCommandsTest, aNewerReleaseIsOfferedBuiltAndAwaitsRestart)
     EXPECT_TRUE(download->Restart->isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(folder.read(u"update.txt"_s), "2026-12-12 09:30:15\r\n");
+    EXPECT_EQ(folder.read(u"updatesigned.txt"_s), "2026-12-20 08:00:00\r\n");
     EXPECT_FALSE(QFile::exists(state.paths().unpackFolder()));
     EXPECT_EQ(state.online.localBookmarkDate, u"2026-12-01 10:00:00"_s);
 
@@ -130,7 +154,8 @@ TEST_F(BookmarkUpdateCommandsTest, noDateFileEndsTheCheckWithBusyServer_noServer
     prompts.asked.clear();
     test::pointNowhere(settings);
     checkbookmark();
-    EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u" Connection failed\rThe update server did not answer."_s});
     EXPECT_EQ(shownWindow(u"frmsearch1"_s), nullptr);
     EXPECT_TRUE(window->isEnabled());
 }
@@ -158,29 +183,40 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedDownloadOrBuildKeepsTheDirectoryInUse)
     std::vector<ZipMember> withoutJ5 = test::releaseMembers(u"Fresh Board"_s);
     withoutJ5.erase(withoutJ5.begin() + 4);
     const QByteArray whole = release();
+    // A source larger than its statement says stops unpacking at the size signed.
+    ReleaseStatement understated =
+        test::statementOf(ReleaseStatement::DirectoryKind, ReleaseDate, whole);
+    understated.members.front().size = 10;
     const struct
     {
         const char* label;
         bool checked;
         std::optional<QByteArray> archive;
+        std::optional<ReleaseStatement> statement;
         QStringList expectedTail;
     } cases[] = {
-        {"no archive, after a check", true, std::nullopt, {FailureTextA}},
-        {"no archive, without checking", false, std::nullopt, {FailureTextB}},
+        {"no archive, after a check", true, std::nullopt, std::nullopt, {FailureTextA}},
+        {"no archive, without checking", false, std::nullopt, std::nullopt, {FailureTextB}},
         // An archive that arrived is not said to have failed its transfer: what failed is told.
-        {"truncated archive",
+        {"a source larger than signed",
          false,
-         whole.left(whole.size() / 2),
-         {u"9\rThe archive is missing, cut short or no zip archive."_s}},
+         whole,
+         understated,
+         {u"4\rThe archive would unpack to more than is allowed."_s}},
         {"archive without j5",
          true,
          test::zipBytes(withoutJ5),
+         std::nullopt,
          {u"The database could not be built: j5.cnv is missing or holds no category."_s}},
     };
     const auto before = directorySnapshot();
     for (const auto& c : cases) {
+        publish(ReleaseDate, whole);
         QFile::remove(ftp->homePath() + u"/scv2/bookmarks/update.zip"_s);
-        publish(u"2026-12-20 08:00:00"_s, c.archive);
+        if (c.archive)
+            publish(ReleaseDate, c.archive);
+        if (c.statement)
+            ftp->put(u"scv2/bookmarks/update.zip.statement"_s, key.signedStatement(*c.statement));
         prompts.asked.clear();
         prompts.questionAnswers = c.checked ? QList<bool>{true, true} : QList<bool>{true};
 
@@ -194,10 +230,86 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedDownloadOrBuildKeepsTheDirectoryInUse)
         EXPECT_EQ(shownWindow(u"frmFilecopy"_s), nullptr) << c.label;
     }
     EXPECT_TRUE(
-        errorLog().contains("The archive is missing, cut short or no zip archive. 9 connectftp"));
+        errorLog().contains("The archive would unpack to more than is allowed. 4 connectftp"));
     // The directory still browses.
     openCategory(1);
     EXPECT_GT(panes().tvTreeview->nodeCount(), 1);
+}
+
+TEST_F(BookmarkUpdateCommandsTest,
+       anUpdateThatDoesNotVerifyOrIsNotNewerLeavesTheProgramFolderAsItWas)
+{
+    const QByteArray archive = release();
+    const QByteArray evil = test::zipBytes(test::releaseMembers(u"Evil Board"_s));
+    const auto statementFor = [](const QString& date, const QByteArray& bytes) {
+        return test::statementOf(ReleaseStatement::DirectoryKind, date, bytes);
+    };
+    const test::TestSigningKey otherKey;
+    QByteArray editedStatement = key.signedStatement(statementFor(ReleaseDate, archive));
+    editedStatement.replace("release: 2026-12-20", "release: 2026-12-21");
+    const struct
+    {
+        const char* label;
+        bool checked;
+        QByteArray archive;
+        std::optional<QByteArray> statement;
+        QString expected;
+    } cases[] = {
+        {"unsigned", true, archive, std::nullopt, NotVerified},
+        {"signed by another key", true, archive,
+         otherKey.signedStatement(statementFor(ReleaseDate, archive)), NotVerified},
+        {"the archive changed after signing", false, evil,
+         key.signedStatement(statementFor(ReleaseDate, archive)), NotVerified},
+        {"the statement changed after signing", true, archive, editedStatement, NotVerified},
+        {"an older signed release under a newer date file", true, evil,
+         key.signedStatement(statementFor(u"2026-11-30 08:00:00"_s, evil)), NotVerified},
+        {"signed as an upgrade", false, archive,
+         key.signedStatement(
+             test::statementOf(ReleaseStatement::UpgradeKind, ReleaseDate, archive)),
+         NotVerified},
+        // The directory in use was built on 2026-12-01.
+        {"a release of the day the directory was built", false, evil,
+         key.signedStatement(statementFor(u"2026-12-01 18:00:00"_s, evil)), UpToDate},
+        {"an older signed release, without checking", false, evil,
+         key.signedStatement(statementFor(u"2026-11-30 08:00:00"_s, evil)), UpToDate},
+    };
+    // A program folder holds its pictures' folder, which the unpacking folder goes into.
+    QDir().mkpath(folder.file(u"graphic/gifs"_s));
+    const auto before = programFolder();
+    for (const auto& c : cases) {
+        announce(ReleaseDate);
+        ftp->put(u"scv2/bookmarks/update.zip"_s, c.archive);
+        QFile::remove(ftp->homePath() + u"/scv2/bookmarks/update.zip.statement"_s);
+        if (c.statement)
+            ftp->put(u"scv2/bookmarks/update.zip.statement"_s, *c.statement);
+        prompts.asked.clear();
+        prompts.questionAnswers = c.checked ? QList<bool>{true, true} : QList<bool>{true};
+
+        c.checked ? checkbookmark() : justupgrade();
+
+        ASSERT_FALSE(prompts.texts().isEmpty()) << c.label;
+        EXPECT_EQ(prompts.texts().last(), c.expected) << c.label;
+        EXPECT_EQ(test::changedPaths(before, programFolder()), QStringList()) << c.label;
+        EXPECT_TRUE(window->isEnabled()) << c.label;
+        EXPECT_EQ(shownWindow(u"frmFilecopy"_s), nullptr) << c.label;
+    }
+    EXPECT_EQ(errorLog().count("Bookmark update not verified: "), 6);
+    EXPECT_TRUE(errorLog().contains("Bookmark update not verified: the statement is signed for "
+                                    "2026-11-30 08:00:00, the server announced 2026-12-20 "
+                                    "08:00:00 0 connectftp"));
+    openCategory(1);
+    EXPECT_FALSE(panes().tvTreeview->findItems(u"Evil Board"_s, Qt::MatchRecursive).size() > 0);
+}
+
+TEST_F(BookmarkUpdateCommandsTest, anOverSizeDateFileEndsTheCheckAsABusyServer)
+{
+    announce(ReleaseDate + u","_s + QString(70 * 1024, u'x'));
+    const auto before = programFolder();
+
+    checkbookmark();
+
+    EXPECT_EQ(prompts.texts(), QStringList{BusyServer});
+    EXPECT_EQ(programFolder(), before);
 }
 
 TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)

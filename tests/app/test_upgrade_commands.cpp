@@ -203,7 +203,8 @@ TEST_F(UpgradeCommandsTest, noVersionFileIsABusyServer_noServerIsToldOnce_neithe
     prompts.asked.clear();
     test::pointNowhere(settings);
     checkscupgrades();
-    EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u" Connection failed\rThe update server did not answer."_s});
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -27,7 +27,7 @@ protected:
     bool exists(const QString& name) const { return QFile::exists(folder.file(name)); }
 
     std::unique_ptr<FtpTestServer> ftp;
-    UpdateServer server{settings, prompts};
+    UpdateServer server{settings, prompts, log};
     test::TestSigningKey key;
 };
 
@@ -55,7 +55,8 @@ TEST_F(ProgramUpgradeTest, noVersionFileOrNoServerGivesNoVersion_andAnUnreachabl
     answer = upgrade().fetchServerVersion();
     EXPECT_FALSE(answer.reached);
     EXPECT_EQ(answer.version, std::nullopt);
-    EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s});
+    EXPECT_EQ(prompts.texts(),
+              QStringList{u" Connection failed\rThe update server did not answer."_s});
     EXPECT_FALSE(exists(u"upgrade1.txt"_s));
 }
 

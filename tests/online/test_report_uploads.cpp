@@ -40,7 +40,7 @@ protected:
     }
 
     std::unique_ptr<FtpTestServer> ftp;
-    UpdateServer server{settings, prompts};
+    UpdateServer server{settings, prompts, log};
 };
 
 using Upload = ReportUploads::ErrorLogUpload;

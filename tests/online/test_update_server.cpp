@@ -1,5 +1,6 @@
 #include "core/Failure.h"
 #include "online/UpdateServer.h"
+#include "support/TestCertificate.h"
 #include "support/UpdateFixture.h"
 
 #include <QFile>
@@ -22,33 +23,82 @@ protected:
     QString local(const QString& name) const { return folder.file(name); }
 
     std::unique_ptr<FtpTestServer> ftp;
-    UpdateServer server{settings, prompts};
+    UpdateServer server{settings, prompts, log};
 };
 
-TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysSo)
+TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysWhatHappened)
 {
+    const test::TestCertificate certificate;
+    ASSERT_FALSE(certificate.certificates().isEmpty());
+    const FtpTestServer::Options secure{.tls = FtpTestServer::Tls::Explicit,
+                                        .certificateFile = certificate.certificateFile(),
+                                        .keyFile = certificate.keyFile()};
+    enum class Setup
+    {
+        NobodyListening,
+        Silent,
+        WrongPassword,
+        UntrustedCertificate,
+        CertificateForAnotherName,
+    };
     const struct
     {
         const char* label;
-        bool silent;
-    } cases[] = {{"nobody listening", false}, {"listens but never answers", true}};
+        Setup setup;
+        QString words;
+    } cases[] = {
+        {"nobody listening", Setup::NobodyListening, u"The update server did not answer."_s},
+        {"listens but never answers", Setup::Silent, u"The update server did not answer."_s},
+        {"wrong password", Setup::WrongPassword, u"The update server refused the sign-in."_s},
+        {"untrusted certificate", Setup::UntrustedCertificate,
+         u"The update server's certificate is not trusted."_s},
+        // The certificate names localhost; the settings name the server by its address.
+        {"certificate for another name", Setup::CertificateForAnotherName,
+         u"The update server's certificate is for another host name."_s},
+    };
     for (const auto& c : cases) {
         prompts.asked.clear();
-        std::unique_ptr<FtpTestServer> silent;
-        if (c.silent) {
-            silent = test::startFtpServer(settings, {.silent = true});
-        } else {
+        std::unique_ptr<FtpTestServer> running;
+        switch (c.setup) {
+        case Setup::NobodyListening:
             test::pointNowhere(settings);
+            break;
+        case Setup::Silent:
+            running = test::startFtpServer(settings, {.silent = true});
+            break;
+        case Setup::WrongPassword:
+            running = test::startFtpServer(settings);
+            settings.save(SettingKeys::updatePassword, u"not the password"_s);
+            break;
+        case Setup::UntrustedCertificate:
+            running = test::startFtpServer(settings, secure);
+            settings.save(SettingKeys::updateHost, u"localhost"_s);
+            settings.save(SettingKeys::updateCaFile, QString());
+            break;
+        case Setup::CertificateForAnotherName:
+            running = test::startFtpServer(settings, secure);
+            settings.save(SettingKeys::updateCaFile, certificate.certificateFile());
+            break;
         }
         QSignalSpy failed(&server, &UpdateServer::connectionFailed);
         server.ftpFolder = u"bookmarks"_s;
         EXPECT_FALSE(server.openFtp()) << c.label;
         EXPECT_EQ(failed.count(), 1) << c.label;
-        EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed"_s}) << c.label;
+        EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed\r"_s + c.words}) << c.label;
+        EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains(c.words.toUtf8())) << c.label;
+        EXPECT_FALSE(folder.read(u"scerror.txt"_s).contains("not the password")) << c.label;
 
         server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, u"down");
         EXPECT_FALSE(QFile::exists(local(u"update1.txt"_s))) << c.label;
+        settings.save(SettingKeys::updateCaFile, QString());
     }
+    // A quiet opening tells nothing and logs nothing.
+    test::pointNowhere(settings);
+    prompts.asked.clear();
+    const QByteArray logged = folder.read(u"scerror.txt"_s);
+    EXPECT_FALSE(server.openFtp(UpdateServer::FailureNotice::Quiet));
+    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_EQ(folder.read(u"scerror.txt"_s), logged);
 }
 
 TEST_F(UpdateServerTest, aDownloadArrivesWholeFromTheChosenFolderAndShowsItsProgress)

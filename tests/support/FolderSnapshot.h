@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace scentry::test {
 
@@ -28,6 +29,23 @@ inline QMap<QString, QByteArray> folderSnapshot(const QString& root)
         entries.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
     return entries;
+}
+
+// The paths that differ between two snapshots: added, removed or changed. Readable where a
+// comparison of the snapshots themselves would print every file's bytes.
+inline QStringList changedPaths(const QMap<QString, QByteArray>& before,
+                                const QMap<QString, QByteArray>& after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value())
+            changed.append(it.key());
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed.append(it.key());
+    }
+    return changed;
 }
 
 } // namespace scentry::test

@@ -112,4 +112,14 @@ inline void publishSignedUpgrade(const FtpTestServer& ftp, const TestSigningKey&
         key.signedStatement(statementOf(ReleaseStatement::UpgradeKind, version, archive)));
 }
 
+// A directory update published as the maintainers do: the archive and the statement that it is
+// the directory of the date, listing every member it holds; the date file is left to the test.
+inline void publishSignedUpdate(const FtpTestServer& ftp, const TestSigningKey& key,
+                                const QString& date, const QByteArray& archive)
+{
+    ftp.put(u"scv2/bookmarks/update.zip"_s, archive);
+    ftp.put(u"scv2/bookmarks/update.zip.statement"_s,
+            key.signedStatement(statementOf(ReleaseStatement::DirectoryKind, date, archive)));
+}
+
 } // namespace scentry::test

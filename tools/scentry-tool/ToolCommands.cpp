@@ -3,9 +3,9 @@
 #include "CnvWriter.h"
 #include "FetchCommand.h"
 #include "HotDogsCommand.h"
+#include "ReleaseSigningCommands.h"
 #include "SyntheticDirectory.h"
 #include "ToolStatus.h"
-#include "UpgradeSigningCommand.h"
 #include "core/ErrorLog.h"
 #include "core/FileHelpers.h"
 #include "core/FileSystem.h"
@@ -273,14 +273,19 @@ QString toolUsage()
            u"      Writes the Hot Dogs of the program folder FOLDER into FILE as a bookmark\n"
            u"      file that browsers import, as File, Export Hot Dogs does.\n"
            u"  keygen KEYFILE\n"
-           u"      Makes a new key pair for signing upgrades and writes it to KEYFILE, which\n"
-           u"      must not exist yet; prints the public key as the setting upgradekey in\n"
-           u"      [Server] takes it.\n"
+           u"      Makes a new key pair for signing upgrades or directory updates and writes\n"
+           u"      it to KEYFILE, which must not exist yet; prints the public key as the\n"
+           u"      settings upgradekey and updatekey in [Server] take it.\n"
            u"  sign-upgrade KEYFILE ARCHIVE VERSION\n"
            u"      Signs with the key in KEYFILE the statement that the upgrade archive\n"
            u"      ARCHIVE is release VERSION, with its size, SHA-256 and members, into\n"
            u"      ARCHIVE.statement, and the archive itself into ARCHIVE.sig; both are\n"
            u"      published beside it, as upgrade.zip.statement and upgrade.zip.sig.\n"
+           u"  sign-update KEYFILE ARCHIVE DATE\n"
+           u"      Signs with the key in KEYFILE the statement that the directory archive\n"
+           u"      ARCHIVE (holding j1.cnv to j8.cnv) is the directory of DATE, the date\n"
+           u"      update1.txt announces, with its size, SHA-256 and sources, into\n"
+           u"      ARCHIVE.statement; it is published beside it as update.zip.statement.\n"
            u"  --help\n"
            u"      Shows this text.\n"
            u"\n"
@@ -312,6 +317,8 @@ int runTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return keygen(rest, out, err);
     if (command == u"sign-upgrade")
         return signUpgrade(rest, out, err);
+    if (command == u"sign-update")
+        return signUpdate(rest, out, err);
     return usageError(io, u"unknown command '%1'"_s.arg(command));
 }
 

@@ -28,6 +28,10 @@ using Icon = Prompts::Icon;
 const QString BusyText = u"The Server is Busy\rplease try later."_s;
 const QString BusyTitle = u"Busy Server"_s;
 const QString UpdateTitle = u"Bookmark Update"_s;
+// The number the log gives a release that was refused.
+constexpr qint32 NotVerifiedNumber = 0;
+const QString NotVerifiedText =
+    u"The bookmark update could not be verified and was not installed."_s;
 
 QString failureTextA()
 {
@@ -120,15 +124,21 @@ void BookmarkUpdateController::runCheck()
         finishCheck();
         return;
     }
-    const BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
+    const BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock,
+                                m_services.settings);
     if (update.isNewer(dates.serverDate, dates.localDate)) {
-        offerUpdate();
+        offerUpdate(dates.serverDate);
         return;
     }
+    tellUpToDate();
+    finishCheck();
+}
+
+void BookmarkUpdateController::tellUpToDate()
+{
     m_services.prompts.message(u"There are no new or revised bookmarks\rfor your job hunt at this "
                                u"time.\rBut don't get sad puppy eyes,\rjust check again tomorrow"_s,
                                u"Bookmark update for Scentry"_s, Icon::Information);
-    finishCheck();
 }
 
 UpdateDates BookmarkUpdateController::getinetopen()
@@ -137,7 +147,8 @@ UpdateDates BookmarkUpdateController::getinetopen()
         m_progress.checkWindow->Label2->setText(u"Connecting"_s);
     m_description.showText(u"The Scentry is Hunting"_s);
     m_status.setStatus(u"The Scentry is Hunting"_s);
-    BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
+    BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock,
+                          m_services.settings);
     UpdateDates dates = update.getinetopen();
     m_services.state.online.localBookmarkDate = dates.localDate;
     // A server out of reach has been told already; only one that answered is called busy.
@@ -150,7 +161,7 @@ UpdateDates BookmarkUpdateController::getinetopen()
     return dates;
 }
 
-void BookmarkUpdateController::offerUpdate()
+void BookmarkUpdateController::offerUpdate(const QString& serverDate)
 {
     Prompts& prompts = m_services.prompts;
     if (!prompts.question(u"Hey, the Scentry found new and revised bookmarks for your job hunt.\r"
@@ -169,7 +180,7 @@ void BookmarkUpdateController::offerUpdate()
                         u"several minutes depending on your internet connection and the speed of "
                         u"your computer. Do you want to do this now?"_s,
                         UpdateTitle))
-        runUpdate(Caller::Check);
+        runUpdate(Caller::Check, serverDate);
     else
         finishCheck();
 }
@@ -183,7 +194,7 @@ void BookmarkUpdateController::finishCheck()
         m_progress.checkWindow->close();
 }
 
-void BookmarkUpdateController::runUpdate(Caller caller)
+void BookmarkUpdateController::runUpdate(Caller caller, const QString& announcedDate)
 {
     m_description.showText(u"Starting download"_s);
     m_mainWindow.setEnabled(false);
@@ -197,28 +208,42 @@ void BookmarkUpdateController::runUpdate(Caller caller)
     m_progress.downloadWindow->Label1->setText(u"Downloading Data file: "_s);
     m_progress.downloadWindow->show();
 
-    updateFailed = u"0"_s;
+    updateFailed = u"1"_s;
+    DirectoryRelease release;
     DirectoryInstallReport report;
     {
         const WaitCursor hourglass;
-        BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock);
-        if (!update.connectftp()) {
-            updateFailed = u"1"_s;
-        } else {
+        BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock,
+                              m_services.settings);
+        release = update.connectftp(announcedDate);
+        if (release.outcome == DirectoryRelease::Outcome::Arrived) {
             DirectoryInstall install(m_services.state.paths(), m_services.clock, m_services.log,
                                      *m_progress.downloadWindow, m_services.files);
-            report = install.installUpdateArchive();
+            report = install.installUpdateArchive(*release.statement);
         }
     }
-    if (updateFailed == u"1") {
+    switch (release.outcome) {
+    case DirectoryRelease::Outcome::NotArrived:
         showFailureText(caller);
         endFailedUpdate(caller);
         return;
+    case DirectoryRelease::Outcome::UpToDate:
+        if (m_progress.downloadWindow)
+            m_progress.downloadWindow->close();
+        tellUpToDate();
+        endFailedUpdate(caller);
+        return;
+    case DirectoryRelease::Outcome::NotVerified:
+        refuseRelease(caller, release.refusal);
+        return;
+    case DirectoryRelease::Outcome::Arrived:
+        break;
     }
     if (!report.build.succeeded) {
         installFailed(caller, report.unzipResult, report.build.problem);
         return;
     }
+    updateFailed = u"0"_s;
     m_mainWindow.setEnabled(true);
     restoreCursor();
     if (m_progress.downloadWindow)
@@ -260,6 +285,17 @@ void BookmarkUpdateController::installFailed(Caller caller, int unzipResult, con
     } else {
         showFailureText(caller);
     }
+    endFailedUpdate(caller);
+}
+
+void BookmarkUpdateController::refuseRelease(Caller caller, const QString& refusal)
+{
+    // Nothing was unpacked: the directory in use is untouched.
+    if (m_progress.downloadWindow)
+        m_progress.downloadWindow->close();
+    m_services.log.logError(u"connectftp", u"Bookmark update not verified: "_s + refusal,
+                            NotVerifiedNumber);
+    m_services.prompts.message(NotVerifiedText, UpdateTitle, Icon::Warning);
     endFailedUpdate(caller);
 }
 

@@ -29,7 +29,7 @@ public:
                              DescriptionBox& description, StatusBarView& status,
                              QWidget& mainWindow, QObject* parent = nullptr);
 
-    // "1" when the last update's archive did not arrive.
+    // "1" when the last update's archive did not arrive, or was not installed.
     QString updateFailed = QStringLiteral("0");
 
     void checkbookmark();
@@ -51,9 +51,11 @@ private:
     void guarded(QStringView tag, Caller caller, const std::function<void()>& step);
     void runCheck();
     UpdateDates getinetopen();
-    void offerUpdate();
+    void offerUpdate(const QString& serverDate);
     void finishCheck();
-    void runUpdate(Caller caller);
+    void runUpdate(Caller caller, const QString& announcedDate = {});
+    void tellUpToDate();
+    void refuseRelease(Caller caller, const QString& refusal);
     // Closes the download window and gives the main window back, after the user was told.
     void endFailedUpdate(Caller caller);
     void installFailed(Caller caller, int unzipResult, const QString& problem);

@@ -62,6 +62,8 @@ TEST_F(BuilddataTest, showsTheTrainingTexts)
 TEST_F(BuilddataTest, okUnpacksBuildsAndHandsOverToTheMainWindow)
 {
     writeArchive();
+    // Left by a signed update to the directory the starter one now replaces.
+    folder.write(u"updatesigned.txt"_s, "2027-03-01 08:00:00\r\n");
     ASSERT_TRUE(pressOk());
 
     EXPECT_TRUE(prompts.asked.isEmpty()) << prompts.texts().join(u'|').toStdString();
@@ -71,6 +73,8 @@ TEST_F(BuilddataTest, okUnpacksBuildsAndHandsOverToTheMainWindow)
     EXPECT_EQ(categories->size(), 8u);
     EXPECT_EQ(folder.read(u"mfcvmd.dll"_s), QByteArray("Needs to be here to uninstall\r\n"));
     EXPECT_FALSE(QFile::exists(folder.file(u"j1.cnv"_s)));
+    // The starter directory is dated by its build.
+    EXPECT_FALSE(QFile::exists(folder.file(u"updatesigned.txt"_s)));
     EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 

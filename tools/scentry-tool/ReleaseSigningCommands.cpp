@@ -1,7 +1,9 @@
-#include "UpgradeSigningCommand.h"
+#include "ReleaseSigningCommands.h"
 
 #include "ToolStatus.h"
 #include "core/FileHelpers.h"
+#include "directory/DirectoryBuilder.h"
+#include "directory/DirectoryTextFiles.h"
 #include "online/ReleaseStatement.h"
 #include "online/UpgradeSignature.h"
 #include "online/UpgradeVersion.h"
@@ -53,8 +55,8 @@ QByteArray bytesOf(const unsigned char* data, qsizetype size)
 
 QByteArray keyFileText(const PublicKey& publicKey, const SecretKey& secretKey)
 {
-    return "# Scentry's upgrade signing key. Keep this file secret: whoever holds it can sign\n"
-           "# upgrades that every Scentry trusts.\n" +
+    return "# A Scentry release signing key. Keep this file secret: whoever holds it can sign\n"
+           "# releases that every Scentry trusting its public key installs.\n" +
            PublicTag.toByteArray() + bytesOf(publicKey.data(), PublicKeyBytes).toBase64() + "\n" +
            SecretTag.toByteArray() + bytesOf(secretKey.data(), SecretKey::size()).toBase64() + "\n";
 }
@@ -118,12 +120,33 @@ QByteArray signedStatement(const ReleaseStatement& statement, const SecretKey& s
     return withSignature(text, signatureOf(text, secretKey));
 }
 
+bool writeStatement(const QString& path, const ReleaseStatement& statement,
+                    const SecretKey& secretKey, QTextStream& err)
+{
+    if (writeFileAtomically(path, signedStatement(statement, secretKey)))
+        return true;
+    err << "scentry-tool: cannot write " << path << "\n";
+    return false;
+}
+
 bool libraryReady(QTextStream& err)
 {
     if (sodium_init() >= 0)
         return true;
     err << "scentry-tool: the cryptography library could not start\n";
     return false;
+}
+
+// The key pair a signing command signs with, from its key file.
+bool loadSigningKey(const QString& keyFile, SecretKey& secretKey, PublicKey& publicKey,
+                    QTextStream& err)
+{
+    return libraryReady(err) && readKeyFile(keyFile, secretKey, publicKey, err);
+}
+
+QString publicKeyText(const PublicKey& publicKey)
+{
+    return UpgradeSignature::keyText(bytesOf(publicKey.data(), PublicKeyBytes));
 }
 
 } // namespace
@@ -156,8 +179,8 @@ int keygen(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return Failed;
     }
     out << "Wrote a new signing key pair to " << path << "; keep it secret.\n"
-        << "The public key, for the setting upgradekey in [Server]:\n"
-        << UpgradeSignature::keyText(bytesOf(publicKey.data(), PublicKeyBytes)) << "\n";
+        << "The public key, for the setting upgradekey or updatekey in [Server]:\n"
+        << publicKeyText(publicKey) << "\n";
     return Done;
 }
 
@@ -165,8 +188,6 @@ int signUpgrade(const QStringList& arguments, QTextStream& out, QTextStream& err
 {
     if (arguments.size() != 3)
         return usageError(err, u"sign-upgrade takes a key file, an archive and its version"_s);
-    if (!libraryReady(err))
-        return Failed;
     const QString& archivePath = arguments[1];
     const QString& version = arguments[2];
     if (!readProgramVersion(version)) {
@@ -175,7 +196,7 @@ int signUpgrade(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
     SecretKey secretKey;
     PublicKey publicKey{};
-    if (!readKeyFile(arguments[0], secretKey, publicKey, err))
+    if (!loadSigningKey(arguments[0], secretKey, publicKey, err))
         return Failed;
     const std::optional<ReleaseStatement> statement =
         describeArchive(archivePath, ReleaseStatement::UpgradeKind.toString(), version.trimmed());
@@ -187,14 +208,46 @@ int signUpgrade(const QStringList& arguments, QTextStream& out, QTextStream& err
     // The archive's own signature, for the copies installed before the statement came.
     const QString signaturePath = archivePath + u".sig"_s;
     const QString statementPath = archivePath + u".statement"_s;
-    if (!writeFileAtomically(signaturePath, signatureOf(archive.readAll(), secretKey)) ||
-        !writeFileAtomically(statementPath, signedStatement(*statement, secretKey))) {
-        err << "scentry-tool: cannot write " << signaturePath << " and " << statementPath << "\n";
+    if (!writeFileAtomically(signaturePath, signatureOf(archive.readAll(), secretKey))) {
+        err << "scentry-tool: cannot write " << signaturePath << "\n";
         return Failed;
     }
+    if (!writeStatement(statementPath, *statement, secretKey, err))
+        return Failed;
     out << "Signed " << archivePath << " as version " << statement->release << " into "
-        << statementPath << " and " << signaturePath << " with the key "
-        << UpgradeSignature::keyText(bytesOf(publicKey.data(), PublicKeyBytes)) << "\n";
+        << statementPath << " and " << signaturePath << " with the key " << publicKeyText(publicKey)
+        << "\n";
+    return Done;
+}
+
+int signUpdate(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 3)
+        return usageError(err, u"sign-update takes a key file, an archive and its date"_s);
+    const QString& archivePath = arguments[1];
+    const QDateTime date = parseUpdateStamp(arguments[2]);
+    if (!date.isValid()) {
+        err << "scentry-tool: " << arguments[2] << " is no date like 2026-12-20 08:00:00\n";
+        return Failed;
+    }
+    SecretKey secretKey;
+    PublicKey publicKey{};
+    if (!loadSigningKey(arguments[0], secretKey, publicKey, err))
+        return Failed;
+    // Written in the stamps' own format, so the program reads the same date in any locale.
+    const std::optional<ReleaseStatement> statement =
+        describeArchive(archivePath, ReleaseStatement::DirectoryKind.toString(),
+                        date.toString(UpdateStampFormat), DirectoryBuilder::sourceFileNames());
+    if (!statement) {
+        err << "scentry-tool: cannot read " << archivePath
+            << " as a zip archive holding the sources j1.cnv to j8.cnv\n";
+        return Failed;
+    }
+    const QString statementPath = archivePath + u".statement"_s;
+    if (!writeStatement(statementPath, *statement, secretKey, err))
+        return Failed;
+    out << "Signed " << archivePath << " as the directory of " << statement->release << " into "
+        << statementPath << " with the key " << publicKeyText(publicKey) << "\n";
     return Done;
 }
 

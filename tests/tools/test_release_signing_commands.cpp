@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sodium.h>
+
 using namespace Qt::StringLiterals;
 using testing::HasSubstr;
 
@@ -24,7 +26,37 @@ QString printedKey(const ToolRun& run)
     return run.out.trimmed().section(u'\n', -1);
 }
 
-TEST(UpgradeSigningCommand, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePrintedKey)
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the bare signature verifies the whole archive, as copies older than the statement
+// check it.
+bool signatureVerifies(const QString& archivePath, const QString& signaturePath, const QString& key)
+{
+    const std::optional<QByteArray> publicKey = UpgradeSignature::readKeyText(key);
+    const QByteArray archive = fileBytes(archivePath);
+    const QByteArray signature = fileBytes(signaturePath);
+    if (!publicKey || signature.size() != crypto_sign_BYTES || sodium_init() < 0)
+        return false;
+    return crypto_sign_verify_detached(
+               reinterpret_cast<const unsigned char*>(signature.constData()),
+               reinterpret_cast<const unsigned char*>(archive.constData()),
+               static_cast<unsigned long long>(archive.size()),
+               reinterpret_cast<const unsigned char*>(publicKey->constData())) == 0;
+}
+
+std::vector<ZipMember> directorySources()
+{
+    std::vector<ZipMember> members;
+    for (int n = 1; n <= 8; ++n)
+        members.push_back({u"j%1.cnv"_s.arg(n), QByteArray(n, 'c')});
+    return members;
+}
+
+TEST(ReleaseSigningCommands, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePrintedKey)
 {
     const test::TestFolder folder;
     const QString keyFile = folder.file(u"signing.key"_s);
@@ -45,7 +77,7 @@ TEST(UpgradeSigningCommand, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePri
     EXPECT_THAT(signedRun.out.toStdString(), HasSubstr(key.toStdString()));
     const QString signature = archive + u".sig"_s;
     EXPECT_EQ(QFileInfo(signature).size(), UpgradeSignature::SignatureBytes);
-    EXPECT_TRUE(UpgradeSignature::verifies(archive, signature, key));
+    EXPECT_TRUE(signatureVerifies(archive, signature, key));
     const std::optional<ReleaseStatement> statement =
         readSignedStatement(folder.read(u"upgrade.zip.statement"_s), key);
     ASSERT_TRUE(statement.has_value());
@@ -57,14 +89,44 @@ TEST(UpgradeSigningCommand, aKeyMadeByKeygenSignsReleasesThatVerifyAgainstThePri
 
     // Another key's signature, or the archive changed afterwards, no longer verify.
     const ToolRun other = tool({u"keygen"_s, folder.file(u"other.key"_s)});
-    EXPECT_FALSE(UpgradeSignature::verifies(archive, signature, printedKey(other)));
+    EXPECT_FALSE(signatureVerifies(archive, signature, printedKey(other)));
     EXPECT_FALSE(readSignedStatement(folder.read(u"upgrade.zip.statement"_s), printedKey(other)));
     ASSERT_TRUE(writeZipArchive(archive, {{u"upgrade"_s, "#!/bin/sh\nrm -rf ~\n"}}));
-    EXPECT_FALSE(UpgradeSignature::verifies(archive, signature, key));
+    EXPECT_FALSE(signatureVerifies(archive, signature, key));
     EXPECT_FALSE(archiveMatches(*statement, archive));
 }
 
-TEST(UpgradeSigningCommand, twoKeysAreNeverTheSame_andAKeyFileIsNeverOverwritten)
+TEST(ReleaseSigningCommands, aDirectoryUpdateIsSignedForItsDateAndItsEightSources)
+{
+    const test::TestFolder folder;
+    const QString keyFile = folder.file(u"directory.key"_s);
+    const QString archive = folder.file(u"update.zip"_s);
+    std::vector<ZipMember> members = directorySources();
+    members.push_back({u"readme.txt"_s, "not for the program"});
+    ASSERT_TRUE(writeZipArchive(archive, members));
+    const QString key = printedKey(tool({u"keygen"_s, keyFile}));
+
+    const ToolRun signedRun =
+        tool({u"sign-update"_s, keyFile, archive, u"12/20/2026 8:00:00 AM"_s});
+
+    ASSERT_EQ(signedRun.status, 0) << signedRun.err.toStdString();
+    EXPECT_THAT(signedRun.out.toStdString(), HasSubstr("2026-12-20 08:00:00"));
+    const std::optional<ReleaseStatement> statement =
+        readSignedStatement(folder.read(u"update.zip.statement"_s), key);
+    ASSERT_TRUE(statement.has_value());
+    EXPECT_EQ(statement->kind, u"directory"_s);
+    // The stamps' own format: every locale reads it as the same date.
+    EXPECT_EQ(statement->release, u"2026-12-20 08:00:00"_s);
+    EXPECT_EQ(statement->memberNames(),
+              QStringList({u"j1.cnv"_s, u"j2.cnv"_s, u"j3.cnv"_s, u"j4.cnv"_s, u"j5.cnv"_s,
+                           u"j6.cnv"_s, u"j7.cnv"_s, u"j8.cnv"_s}));
+    EXPECT_EQ(statement->unpackedSize(), 36);
+    EXPECT_TRUE(archiveMatches(*statement, archive));
+    // A directory update has no bare signature: no copy ever looked for one.
+    EXPECT_FALSE(QFile::exists(archive + u".sig"_s));
+}
+
+TEST(ReleaseSigningCommands, twoKeysAreNeverTheSame_andAKeyFileIsNeverOverwritten)
 {
     const test::TestFolder folder;
     const QString keyFile = folder.file(u"signing.key"_s);
@@ -79,7 +141,7 @@ TEST(UpgradeSigningCommand, twoKeysAreNeverTheSame_andAKeyFileIsNeverOverwritten
     EXPECT_NE(printedKey(tool({u"keygen"_s, folder.file(u"second.key"_s)})), printedKey(first));
 }
 
-TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
+TEST(ReleaseSigningCommands, badUsageAndFailures_giveTheirExitStatus)
 {
     const test::TestFolder folder;
     const QString keyFile = folder.file(u"signing.key"_s);
@@ -107,6 +169,14 @@ TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
         {{u"sign-upgrade"_s, keyFile, folder.file(u"none.zip"_s), u"2.1.0"_s}, 1, "cannot read"},
         {{u"sign-upgrade"_s, keyFile, notAnArchive, u"2.1.0"_s}, 1, "as a zip archive"},
         {{u"sign-upgrade"_s, keyFile, archive, u"newest"_s}, 1, "no version like 2.1.0"},
+        {{u"sign-update"_s, keyFile, archive}, 2, "a key file, an archive and its date"},
+        {{u"sign-update"_s, keyFile, archive, u"soon"_s}, 1, "no date like"},
+        {{u"sign-update"_s, notAKey, archive, u"2026-12-20 08:00:00"_s}, 1, "no signing key"},
+        // An upgrade's archive holds none of the eight sources.
+        {{u"sign-update"_s, keyFile, archive, u"2026-12-20 08:00:00"_s}, 1, "j1.cnv to j8.cnv"},
+        {{u"sign-update"_s, keyFile, notAnArchive, u"2026-12-20 08:00:00"_s},
+         1,
+         "as a zip archive"},
     };
     for (const auto& c : cases) {
         const ToolRun run = tool(c.arguments);
@@ -118,6 +188,8 @@ TEST(UpgradeSigningCommand, badUsageAndFailures_giveTheirExitStatus)
     EXPECT_FALSE(QFile::exists(archive + u".statement"_s));
     EXPECT_THAT(tool({u"--help"_s}).out.toStdString(),
                 HasSubstr("sign-upgrade KEYFILE ARCHIVE VERSION"));
+    EXPECT_THAT(tool({u"--help"_s}).out.toStdString(),
+                HasSubstr("sign-update KEYFILE ARCHIVE DATE"));
 }
 
 } // namespace
