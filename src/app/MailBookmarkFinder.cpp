@@ -61,8 +61,8 @@ MailedBookmark MailBookmarkFinder::listSelection()
     const QTreeWidgetItem* item = m_panes.lvListView->currentItem();
     if (!item)
         return {};
-    m_state.siteViews.recordKey = KeyedTree::keyOf(item).mid(1);
-    return {item->text(0), addressFrom([this] { m_lookup.openSite(); })};
+    return {item->text(0),
+            m_lookup.mailAddress(KeyedTree::keyOf(item).mid(1), RecordSource::ResultList)};
 }
 
 MailedBookmark MailBookmarkFinder::siteTreeSelection()
@@ -70,9 +70,9 @@ MailedBookmark MailBookmarkFinder::siteTreeSelection()
     const QTreeWidgetItem* node = m_panes.tvTreeview->selectedNode();
     if (!node)
         return {};
-    m_state.siteViews.recordKey = KeyedTree::keyOf(node).mid(1);
     const WaitCursor hourglass;
-    return {node->text(0), addressFrom([this] { m_lookup.openSite(); })};
+    return {node->text(0),
+            m_lookup.mailAddress(KeyedTree::keyOf(node).mid(1), RecordSource::SiteTrees)};
 }
 
 MailedBookmark MailBookmarkFinder::personalSelection(const std::function<void()>& lookup)

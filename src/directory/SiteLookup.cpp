@@ -89,18 +89,49 @@ QString SiteLookup::hostPart(const QString& address)
     return host;
 }
 
+SiteRecord SiteLookup::readRecord(const QString& recordKey, RecordSource source) const
+{
+    const AppPaths paths = m_state.paths();
+    const qint64 number = numberOf(recordKey);
+    const qint64 position = source == RecordSource::ResultList
+                                ? number
+                                : positionFromIndex(paths, DataFileName::DetailIndex, number);
+    if (position < 1)
+        throw Failure(u"Bad record number"_s, 63);
+    const DetailRecord record = readDetail(paths, position);
+    return {record.name, record.description, restoredAddress(record)};
+}
+
+std::optional<SiteRecord> SiteLookup::siteRecord(const QString& recordKey,
+                                                 RecordSource source) const
+{
+    try {
+        return readRecord(recordKey, source);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+QString SiteLookup::mailAddress(const QString& recordKey, RecordSource source) const
+{
+    QString address;
+    runGuarded(m_log, u"geturldata", [&] {
+        address = readRecord(recordKey, source).address;
+        // Categories and folders have no address to mail.
+        if (address.isEmpty())
+            throw Failure(u"Invalid procedure call or argument"_s, 5);
+    });
+    return address;
+}
+
 void SiteLookup::openSite()
 {
     runGuarded(m_log, u"geturldata", [this] {
-        const AppPaths paths = m_state.paths();
-        const qint64 number = numberOf(m_state.siteViews.recordKey);
-        const qint64 position = m_state.views.currentView == View::ResultList
-                                    ? number
-                                    : positionFromIndex(paths, DataFileName::DetailIndex, number);
-        if (position < 1)
-            throw Failure(u"Bad record number"_s, 63);
-        const DetailRecord record = readDetail(paths, position);
-        const QString address = restoredAddress(record);
+        const RecordSource source = m_state.views.currentView == View::ResultList
+                                        ? RecordSource::ResultList
+                                        : RecordSource::SiteTrees;
+        const SiteRecord record = readRecord(m_state.siteViews.recordKey, source);
+        const QString& address = record.address;
         // Categories and folders have no address: the lookup fails before any request is met.
         if (address.isEmpty())
             throw Failure(u"Invalid procedure call or argument"_s, 5);
@@ -140,24 +171,6 @@ void SiteLookup::openInCompanionBrowser(const QString& address)
         m_shell.open(address);
     const QString title = m_pageTitle ? m_pageTitle(address) : QString();
     m_recordVisit(hostPart(address), address, title);
-}
-
-QString SiteLookup::readSiteDetail(QString& address) const
-{
-    address.clear();
-    try {
-        const AppPaths paths = m_state.paths();
-        const QStringView indexFile = m_state.views.currentView == View::ResultList
-                                          ? DataFileName::SearchIndex
-                                          : DataFileName::DetailIndex;
-        const qint64 position =
-            positionFromIndex(paths, indexFile, numberOf(m_state.siteViews.recordKey));
-        const DetailRecord record = readDetail(paths, position);
-        address = restoredAddress(record);
-        return record.description.trimmed();
-    } catch (const Failure&) {
-        return {};
-    }
 }
 
 } // namespace scentry

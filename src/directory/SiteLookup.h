@@ -3,12 +3,29 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace scentry {
 
 struct AppState;
 class ErrorLog;
 class Shell;
+
+// Where the number in a node's key points: the site trees carry entry ids, read through the
+// detail index; the result list carries detail positions.
+enum class RecordSource
+{
+    SiteTrees,
+    ResultList,
+};
+
+// A directory entry as a view shows it, its address restored (empty for categories and folders).
+struct SiteRecord
+{
+    QString name;
+    QString description;
+    QString address;
+};
 
 // Turns the number a view carries in its node key into the entry's details: opens the site in
 // the user's browser and records the visit, or, on request, only hands back its address or its
@@ -29,9 +46,12 @@ public:
     // on the request flags mailLookup and fetchOnly; failures are logged under "geturldata".
     void openSite();
 
-    // The description of recordKey (a search number in the result list, an entry id elsewhere),
-    // trimmed; the address goes to the argument. Failures give empty texts.
-    QString readSiteDetail(QString& address) const;
+    // The entry behind the number of a node's key, from the source of the view that holds the
+    // node; nothing when it cannot be read.
+    std::optional<SiteRecord> siteRecord(const QString& recordKey, RecordSource source) const;
+    // The address of an entry to mail; a failure, an entry without an address among them, is
+    // logged under "geturldata" and gives an empty address.
+    QString mailAddress(const QString& recordKey, RecordSource source) const;
 
     // The address schemes a directory entry may open; anything else (a local file, an unknown
     // program, an address holding control characters) fails the lookup, as the directory comes
@@ -41,6 +61,8 @@ public:
     static QString hostPart(const QString& address);
 
 private:
+    // Throws a Failure when the record cannot be read.
+    SiteRecord readRecord(const QString& recordKey, RecordSource source) const;
     void openAddress(const QString& name, const QString& description, const QString& address);
     void openInCompanionBrowser(const QString& address);
 

@@ -61,6 +61,27 @@ TEST_F(FetchWindowTest, theFetchButtonOpensTheSearch_andFindRunsIt)
     EXPECT_EQ(status(), u"Found:  2"_s);
 }
 
+TEST_F(FetchWindowTest, everySearchShowsItsCount_afterBackAndTheFetchButton)
+{
+    ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_F, Qt::ControlModifier));
+    ASSERT_TRUE(test::UserKeys::type(findBox(), u"eng"_s));
+    ASSERT_TRUE(test::UserKeys::press(findBox(), Qt::Key_Return));
+    EXPECT_EQ(status(), u"Found:  2"_s);
+
+    pressButton(0);
+    pressButton(2);
+    findBox()->selectAll();
+    ASSERT_TRUE(test::UserKeys::type(findBox(), u"sales"_s));
+    ASSERT_TRUE(test::UserKeys::press(findBox(), Qt::Key_Return));
+    EXPECT_EQ(status(), u"Found:  2"_s);
+
+    QTest::mouseClick(findBox(), Qt::LeftButton);
+    findBox()->selectAll();
+    ASSERT_TRUE(test::UserKeys::type(findBox(), u"jobs"_s));
+    ASSERT_TRUE(test::UserKeys::press(findBox(), Qt::Key_Return));
+    EXPECT_THAT(status().toStdString(), testing::StartsWith("Found: "));
+}
+
 TEST_F(FetchWindowTest, theFindBox_staysInsideTheWindow_andFollowsItsWidth)
 {
     pressButton(2);

@@ -166,25 +166,51 @@ TEST_F(SiteLookupTest, aShellThatCannotOpenRecordsNoVisit)
     EXPECT_TRUE(historyFiles().isEmpty());
 }
 
-TEST_F(SiteLookupTest, readSiteDetailGivesTheDescriptionAndAddress)
+TEST_F(SiteLookupTest, aRecordIsReadFromTheSourceOfTheViewThatHoldsTheNode_whateverViewShowsLast)
 {
-    QString address;
-    state.siteViews.recordKey = QString::number(Dice);
-    EXPECT_EQ(lookup.readSiteDetail(address), u"Technology jobs."_s);
-    EXPECT_EQ(address, u"http://www.dice.com/"_s);
+    FixedRecordReader<IndexRecord> index(state.paths().dataFile(DataFileName::DetailIndex));
+    const QString diceInTheList = QString::number(index.read(Dice).position);
+    const struct
+    {
+        const char* label;
+        QString key;
+        RecordSource source;
+        std::optional<QString> description;
+        QString address;
+    } cases[] = {
+        {"a site", QString::number(Dice), RecordSource::SiteTrees, u"Technology jobs."_s,
+         u"http://www.dice.com/"_s},
+        {"a folder",
+         QString::number(Boards),
+         RecordSource::SiteTrees,
+         u"General job boards."_s,
+         {}},
+        {"a row of the result list", diceInTheList, RecordSource::ResultList, u"Technology jobs."_s,
+         u"http://www.dice.com/"_s},
+        {"no entry", u"0"_s, RecordSource::SiteTrees, std::nullopt, {}},
+        {"no position", u"0"_s, RecordSource::ResultList, std::nullopt, {}},
+    };
+    for (const int shownLast : {1, 2}) {
+        state.views.currentView = static_cast<qint16>(shownLast);
+        for (const auto& c : cases) {
+            const std::optional<SiteRecord> record = lookup.siteRecord(c.key, c.source);
+            ASSERT_EQ(record.has_value(), c.description.has_value()) << c.label;
+            if (!record)
+                continue;
+            EXPECT_EQ(record->description, *c.description) << c.label;
+            EXPECT_EQ(record->address, c.address) << c.label;
+        }
+    }
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_EQ(loggedFailures(), 0);
+}
 
-    state.siteViews.recordKey = QString::number(Boards);
-    EXPECT_EQ(lookup.readSiteDetail(address), u"General job boards."_s);
-    EXPECT_TRUE(address.isEmpty());
-
-    // The result list numbers its rows by search number.
-    state.views.currentView = 2;
-    state.siteViews.recordKey = u"1"_s;
-    EXPECT_EQ(lookup.readSiteDetail(address), u"Technology jobs."_s);
-
-    state.siteViews.recordKey = u"0"_s;
-    EXPECT_TRUE(lookup.readSiteDetail(address).isEmpty());
-    EXPECT_TRUE(address.isEmpty());
+TEST_F(SiteLookupTest, aMailAddressIsLookedUp_andAnEntryWithoutOneIsLogged)
+{
+    EXPECT_EQ(lookup.mailAddress(QString::number(MailThePack), RecordSource::SiteTrees),
+              u"mailto:jobs@example.org"_s);
+    EXPECT_TRUE(lookup.mailAddress(QString::number(Boards), RecordSource::SiteTrees).isEmpty());
+    EXPECT_EQ(loggedFailures(), 1);
     EXPECT_TRUE(shell.opened.isEmpty());
 }
 

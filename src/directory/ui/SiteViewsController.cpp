@@ -116,8 +116,9 @@ void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
     if (m_state.siteViews.selectedKey.isEmpty())
         return;
     m_state.siteViews.recordKey = m_state.siteViews.selectedKey.mid(1);
-    QString address;
-    m_state.siteViews.selectedKey = m_lookup.readSiteDetail(address);
+    const std::optional<SiteRecord> record =
+        m_lookup.siteRecord(m_state.siteViews.recordKey, RecordSource::SiteTrees);
+    m_state.siteViews.selectedKey = record ? record->description.trimmed() : QString();
     // Folders and roots carry descriptions of their own; "N/A" means none was given.
     if (m_state.siteViews.selectedKey != u"N/A")
         m_description.showText(m_state.siteViews.selectedKey);

@@ -107,9 +107,14 @@ std::optional<HotDogRecord> AddingController::selectedSite() const
     const QTreeWidgetItem* node = tree->selectedNode();
     if (!node)
         return std::nullopt;
-    m_services.state.siteViews.recordKey = KeyedTree::keyOf(node).mid(1);
+    // Both trees carry entry ids, whichever view was shown last.
+    const std::optional<SiteRecord> record =
+        m_lookup.siteRecord(KeyedTree::keyOf(node).mid(1), RecordSource::SiteTrees);
     HotDogRecord site{static_cast<qint16>(KeyedTree::pictureOf(node)), node->text(0), {}, {}};
-    site.descript = m_lookup.readSiteDetail(site.search);
+    if (record) {
+        site.search = record->address;
+        site.descript = record->description.trimmed();
+    }
     return site;
 }
 

@@ -182,10 +182,12 @@ void SearchController::createColumns()
 
 void SearchController::removeFoundMessage()
 {
-    if (foundShown != 1)
-        return;
-    m_panes.sbStatusBar->setStatus(u"done"_s);
-    foundShown = 0;
+    // "done" takes the count away by toggling the bar back to its panels. When something else
+    // has reset the bar since (the Fetch button does), the count is gone already, and a toggle
+    // would put up "done" for the next count to toggle away again.
+    if (foundShown && m_panes.sbStatusBar->isSimple())
+        m_panes.sbStatusBar->setStatus(u"done"_s);
+    foundShown = false;
 }
 
 void SearchController::searchfind()
@@ -210,7 +212,7 @@ void SearchController::searchfind()
         const std::vector<FoundRow> rows = m_search.find(m_table, words, mode);
         addRows(rows);
         added = static_cast<qsizetype>(rows.size());
-        foundShown = 1;
+        foundShown = true;
     }
     finishSearch(added);
 }

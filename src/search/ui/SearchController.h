@@ -42,8 +42,8 @@ public:
 
     FindPanel& findPanel() const { return *m_findPanel; }
 
-    // 1 while the "Found: " message of the last search may stand in the status bar.
-    qint16 foundShown = 0;
+    // While the "Found: " message of the last search may stand in the status bar.
+    bool foundShown = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "personal/ui/PopupMenus.h"
 #include "search/ui/FindPanel.h"
 #include "search/ui/SearchController.h"
+#include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
@@ -231,6 +232,26 @@ TEST_F(AddingTest, theAddButtonOffersTheFolders_addsAndSaysSo_andIsReleased)
     EXPECT_EQ(button(BarButton::Add)->pressed(), 0);
     const qint16 icon = static_cast<qint16>(siteIcon(DiceKey));
     EXPECT_EQ(bookmarkFile(u"Jobs/Dice.%1"_s.arg(icon, 2, 10, QChar(u'0'))), diceAsAdded(icon));
+}
+
+TEST_F(AddingTest, aSiteOfTheSameCategoryReopenedAfterASearch_isAddedWithItsOwnAddress)
+{
+    openCategory(1);
+    fetch(u"dice"_s);
+    ASSERT_GT(panes().lvListView->topLevelItemCount(), 0);
+    window->menus().jobsearch->trigger();
+    ASSERT_TRUE(shows(siteTree()));
+
+    // The right button only: no click selected the site first.
+    rightClick(siteTree(), siteTree()->node(DiceKey));
+    choose(*menus().item1, u"Jobs"_s);
+    const qint16 icon = static_cast<qint16>(siteIcon(DiceKey));
+    EXPECT_EQ(bookmarkFile(u"Jobs/Dice.%1"_s.arg(icon, 2, 10, QChar(u'0'))), diceAsAdded(icon));
+
+    pressButton(BarButton::Add);
+    choose(*menus().ditem, u"Boards & Agencies"_s);
+    EXPECT_EQ(bookmarkFile(u"Boards & Agencies/Dice.%1"_s.arg(icon, 2, 10, QChar(u'0'))),
+              diceAsAdded(icon));
 }
 
 TEST_F(AddingTest, theResultList_addsWithIcon7_andKeepsTheFoldersOfItsFirstOpening)

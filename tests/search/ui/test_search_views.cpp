@@ -189,7 +189,7 @@ TEST_F(SearchViewsTest, theFoundMessageGoesWithAClickInTheFindBox_orTheNextSearc
     find(u"sales"_s);
     QTest::mouseClick(search->findPanel().Text3, Qt::LeftButton);
     EXPECT_EQ(status(), u"[panels]"_s);
-    EXPECT_EQ(search->foundShown, 0);
+    EXPECT_FALSE(search->foundShown);
     // A second click leaves the bar alone.
     QTest::mouseClick(search->findPanel().Text3, Qt::LeftButton);
     EXPECT_EQ(status(), u"[panels]"_s);
