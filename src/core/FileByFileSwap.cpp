@@ -75,8 +75,7 @@ bool FileByFileSwap::complete()
     // Without the note, what is left in the staging folder is only an unfinished build's.
     QFile::remove(notePath());
     flushToDisk(m_staging);
-    KillTempDir(m_staging + u'/');
-    QDir().rmdir(m_staging);
+    removeFolderTree(m_staging);
     return true;
 }
 

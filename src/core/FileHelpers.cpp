@@ -60,6 +60,13 @@ void KillTempDir(const QString& DelFolder)
     KillTempDir(DelFolder, disk);
 }
 
+bool removeFolderTree(const QString& folder)
+{
+    KillTempDir(folder + QLatin1Char('/'));
+    QDir().rmdir(folder);
+    return !pathExists(folder);
+}
+
 bool writeFileAtomically(const FileSystem& files, const QString& path, const QByteArray& contents)
 {
     const QFileInfo target(path);

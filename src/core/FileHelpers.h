@@ -16,6 +16,8 @@ QString shortPath(const QString& path);
 void KillTempDir(const QString& DelFolder, const FileSystem& files);
 // The same on the disk, for callers that were handed no file system.
 void KillTempDir(const QString& DelFolder);
+// Empties the folder as KillTempDir does and removes it; true when nothing is left at the path.
+bool removeFolderTree(const QString& folder);
 
 // Replaces a file's contents through a hidden temporary file in the same folder, flushed to the
 // disk, and a rename, so a crash never leaves it half written. Returns false when the file could

@@ -186,8 +186,7 @@ void DirectoryBuilder::removeSources(const QString& sourceFolder, SourceRemoval 
             QFile::remove(sourceFolder + u'/' + sourceFileName(n));
         return;
     }
-    KillTempDir(sourceFolder + u'/');
-    QDir().rmdir(sourceFolder);
+    removeFolderTree(sourceFolder);
 }
 
 void DirectoryBuilder::logFailure(const QString& description, qint32 number) const

@@ -81,7 +81,7 @@ DirectoryRelease BookmarkUpdate::connectftp(const QString& announcedDate)
     m_server.ftpFolder = u"bookmarks"_s;
     const bool connected = m_server.openFtp();
     // What an interrupted update left behind goes before the new archive comes.
-    clearUnpackFolder();
+    removeFolderTree(m_paths.unpackFolder());
     if (!connected)
         return {};
     m_server.ftpTransfer(m_paths.updateStatement(), StatementName.toString(), u"down");
@@ -95,11 +95,11 @@ DirectoryRelease BookmarkUpdate::connectftp(const QString& announcedDate)
     const QString archive = m_paths.updateArchive();
     m_server.ftpTransfer(archive, u"update.zip"_s, u"down");
     if (!QFile::exists(archive)) {
-        clearUnpackFolder();
+        removeFolderTree(m_paths.unpackFolder());
         return {};
     }
     if (!archiveMatches(*release.statement, archive)) {
-        clearUnpackFolder();
+        removeFolderTree(m_paths.unpackFolder());
         return refused(Outcome::NotVerified,
                        u"the archive is not the one the statement for %1 names"_s.arg(
                            release.statement->release));
@@ -134,15 +134,6 @@ QString BookmarkUpdate::installedDate()
     if (parseUpdateStamp(signedDate).isValid())
         return signedDate;
     return readLocalDate();
-}
-
-void BookmarkUpdate::clearUnpackFolder()
-{
-    const QString unpackFolder = m_paths.unpackFolder();
-    if (!pathExists(unpackFolder))
-        return;
-    KillTempDir(unpackFolder + u'/');
-    QDir().rmdir(unpackFolder);
 }
 
 } // namespace scentry

@@ -83,7 +83,6 @@ public:
 private:
     QString readLocalDate();
     QString takeServerDate();
-    void clearUnpackFolder();
 
     AppPaths m_paths;
     UpdateServer& m_server;

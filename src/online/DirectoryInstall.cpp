@@ -3,7 +3,6 @@
 #include "core/FileHelpers.h"
 #include "directory/DirectoryTextFiles.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -73,8 +72,7 @@ DirectoryInstallReport DirectoryInstall::installUpdateArchive(const ReleaseState
         QFile::remove(archive);
     QFile::remove(retired);
     if (!report.unpacked()) {
-        KillTempDir(unpacked + u'/');
-        QDir().rmdir(unpacked);
+        removeFolderTree(unpacked);
         return report;
     }
     report.build = DirectoryBuilder(m_paths, m_clock, m_log, m_observer, m_files)

@@ -125,17 +125,12 @@ bool HistoryStore::deleteDay(const QString& dayFolder) const
 {
     if (!isDayFolder(dayFolder))
         return false;
-    const QString path = dayPath(dayFolder);
-    KillTempDir(path + u'/');
-    QDir().rmdir(path);
-    return !pathExists(path);
+    return removeFolderTree(dayPath(dayFolder));
 }
 
 bool HistoryStore::clear() const
 {
-    KillTempDir(m_root + u'/');
-    QDir().rmdir(m_root);
-    return !pathExists(m_root);
+    return removeFolderTree(m_root);
 }
 
 } // namespace scentry

@@ -61,6 +61,23 @@ TEST(KillTempDir, aMissingFolderIsNoFailure)
     EXPECT_NO_THROW(KillTempDir(folder.file(u"nothing/"_s)));
 }
 
+TEST(RemoveFolderTree, removesTheFolderAndAllBelow_aLinkAsALink_andAMissingOneIsGone)
+{
+    const test::TestFolder folder;
+    folder.write(u"tmp/sub/deeper/j2.cnv"_s, "c");
+    folder.write(u"keep/precious.txt"_s, "user data");
+    ASSERT_TRUE(QFile::link(folder.file(u"keep"_s), folder.file(u"tmp/link"_s)));
+    ASSERT_TRUE(QFile::link(folder.file(u"keep"_s), folder.file(u"link"_s)));
+
+    EXPECT_TRUE(removeFolderTree(folder.file(u"tmp"_s)));
+    EXPECT_TRUE(removeFolderTree(folder.file(u"link"_s)));
+    EXPECT_TRUE(removeFolderTree(folder.file(u"nothing"_s)));
+
+    EXPECT_FALSE(pathExists(folder.file(u"tmp"_s)));
+    EXPECT_FALSE(pathExists(folder.file(u"link"_s)));
+    EXPECT_EQ(folder.read(u"keep/precious.txt"_s), QByteArray("user data"));
+}
+
 TEST(WriteFileAtomically, replacesTheWholeFile_orLeavesTheOldOne)
 {
     const test::TestFolder folder;

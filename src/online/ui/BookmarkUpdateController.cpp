@@ -208,7 +208,7 @@ void BookmarkUpdateController::runUpdate(Caller caller, const QString& announced
     m_progress.downloadWindow->Label1->setText(u"Downloading Data file: "_s);
     m_progress.downloadWindow->show();
 
-    updateFailed = u"1"_s;
+    updateFailed = true;
     DirectoryRelease release;
     DirectoryInstallReport report;
     {
@@ -243,7 +243,7 @@ void BookmarkUpdateController::runUpdate(Caller caller, const QString& announced
         installFailed(caller, report.unzipResult, report.build.problem);
         return;
     }
-    updateFailed = u"0"_s;
+    updateFailed = false;
     m_mainWindow.setEnabled(true);
     restoreCursor();
     if (m_progress.downloadWindow)

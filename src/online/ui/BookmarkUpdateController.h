@@ -29,8 +29,8 @@ public:
                              DescriptionBox& description, StatusBarView& status,
                              QWidget& mainWindow, QObject* parent = nullptr);
 
-    // "1" when the last update's archive did not arrive, or was not installed.
-    QString updateFailed = QStringLiteral("0");
+    // Whether the last update's archive did not arrive, or was not installed.
+    bool updateFailed = false;
 
     void checkbookmark();
     void justupgrade();
