@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
+#include "shell/ViewStateController.h"
 
 #include <QNetworkAccessManager>
 
@@ -30,9 +30,9 @@ public:
         , m_log(AppPaths(state.appFolder).errorLogFile(), clock)
         , m_services{state, m_settings, m_log,     m_shell, m_prompts,
                      clock, m_secrets,  m_windows, m_files}
-        , m_panes(state, m_network)
-        , m_description(m_panes, state)
-        , m_paneSwitcher(m_panes, state, m_description)
+        , m_panes(m_network)
+        , m_description(m_panes)
+        , m_views(m_panes, state, m_description)
     {
         m_panes.resize(488, 633);
         m_panes.show();
@@ -41,7 +41,7 @@ public:
     const Services& services() const { return m_services; }
     MainPanes& panes() { return m_panes; }
     DescriptionBox& description() { return m_description; }
-    PaneSwitcher& paneSwitcher() { return m_paneSwitcher; }
+    ViewStateController& views() { return m_views; }
 
 private:
     SettingsStore m_settings;
@@ -55,7 +55,7 @@ private:
     QNetworkAccessManager m_network;
     MainPanes m_panes;
     DescriptionBox m_description;
-    PaneSwitcher m_paneSwitcher;
+    ViewStateController m_views;
 };
 
 } // namespace scentry::bench

@@ -71,10 +71,10 @@ void BM_LoadBoneyard(benchmark::State& state)
 {
     AppState appState;
     appState.appFolder = generatedHistory().path();
-    appState.views.currentView = View::Boneyard;
     const FixedClock clock;
     bench::ControllerHarness harness(appState, clock);
-    BoneyardController boneyard(harness.panes(), harness.services(), harness.paneSwitcher(),
+    harness.views().activate(View::Boneyard);
+    BoneyardController boneyard(harness.panes(), harness.services(), harness.views(),
                                 harness.description());
     KeyedTree& tree = *harness.panes().TreeView1;
     tree.show();

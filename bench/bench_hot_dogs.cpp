@@ -63,11 +63,11 @@ void BM_LoadHotDogs(benchmark::State& state)
 {
     AppState appState;
     appState.appFolder = generatedStore().path();
-    appState.views.currentView = View::HotDogs;
-    appState.views.returnPane = Pane::HotDogs;
     const SystemClock clock;
     bench::ControllerHarness harness(appState, clock);
-    HotDogsController hotDogs(harness.panes(), harness.services(), harness.paneSwitcher(),
+    harness.views().activate(View::HotDogs);
+    harness.views().setReturnPane(Pane::HotDogs);
+    HotDogsController hotDogs(harness.panes(), harness.services(), harness.views(),
                               harness.description(), {});
     KeyedTree& tree = *harness.panes().TreeView1;
     tree.show();

@@ -11,6 +11,7 @@
 #include "search/ui/SearchController.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -157,13 +158,14 @@ void BM_SearchFind(benchmark::State& state)
     appState.appFolder = builtDirectory().path();
     QNetworkAccessManager network;
     SilentPrompts prompts;
-    MainPanes panes(appState, network);
+    MainPanes panes(network);
     panes.resize(488, 633);
     panes.show();
-    DescriptionBox description(panes, appState);
+    DescriptionBox description(panes);
+    ViewStateController views(panes, appState, description);
     SearchTable table = loadedTable();
-    appState.search.searchLoaded = u"1"_s;
-    SearchController search(panes, appState, prompts, table, description);
+    appState.search.searchLoaded = true;
+    SearchController search(panes, appState, views, prompts, table, description);
     search.findPanel().Text3->setText(QString::fromUtf8(query.words));
     search.findPanel().Option1[query.mode == SearchMode::All ? 1 : 0]->setChecked(true);
     for (auto _ : state)

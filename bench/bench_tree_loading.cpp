@@ -4,7 +4,9 @@
 #include "directory/DirectoryReaders.h"
 #include "directory/ui/DirectoryLoader.h"
 #include "platform/ui/KeyedTree.h"
+#include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -45,10 +47,12 @@ void BM_LoadLargestCategory(benchmark::State& state)
     qsizetype entries = 0;
     appState.siteViews.recordKey = QString::number(largestCategory(appState.paths(), entries));
     QNetworkAccessManager network;
-    MainPanes panes(appState, network);
+    MainPanes panes(network);
     panes.resize(488, 633);
     panes.show();
-    DirectoryLoader loader(panes, appState);
+    DescriptionBox description(panes);
+    ViewStateController views(panes, appState, description);
+    DirectoryLoader loader(panes, appState, views);
     for (auto _ : state) {
         state.PauseTiming();
         panes.tvTreeview->clearNodes();

@@ -5,6 +5,9 @@ Layers, lowest first: platform (its ui/ part holds the widgets), core, the subsy
 the shell, the subsystems' ui/ folders, and app on top. A folder includes only from layers
 below it and from itself; a subsystem's logic uses only the logic of subsystems named before it
 in SUBSYSTEMS, so their libraries never form a cycle; only app includes another subsystem's ui/.
+
+The panes under the button bar take turns under one owner: no source but the view-state owner
+shows or hides them (the main window's form makes them, hidden or shown, once).
 """
 
 import pathlib
@@ -13,6 +16,9 @@ import sys
 
 SUBSYSTEMS = ["directory", "personal", "search", "mail", "online", "dialogs"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+PANES = "Frame1|Frame2|Frame5|TreeView1|TreeView2|TreeView3|tvTreeview|lvListView|Picture17"
+PANE_SWITCH = re.compile(r"\b(?:" + PANES + r"|WebsterPro2\[[\w:]+\])->(?:show|hide|setVisible)\(")
+PANE_OWNERS = {"shell/ViewStateController.cpp", "shell/MainPanes.cpp"}
 
 
 def layer_of(parts):
@@ -60,7 +66,11 @@ def check(root):
         if source is None:
             problems.append(f"{path.relative_to(root)}: a folder outside the layers")
             continue
+        below_src = path.relative_to(root / "src").as_posix() if source != "tools" else ""
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if below_src not in PANE_OWNERS and PANE_SWITCH.search(line):
+                problems.append(f"{path.relative_to(root)}:{number}: only the view-state owner "
+                                f"shows or hides a pane")
             match = INCLUDE.match(line)
             if not match or "/" not in match.group(1):
                 continue
@@ -77,7 +87,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) across the layers")
+        print(f"{len(problems)} include(s) across the layers or pane(s) switched elsewhere")
         return 1
     print("Every include keeps to the layers")
     return 0

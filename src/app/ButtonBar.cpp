@@ -12,8 +12,8 @@
 #include "platform/ui/Twips.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewStateController.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -55,12 +55,12 @@ constexpr BarGeometry OtherScreen{5835, 8500, 950, 725, -1000, 1350};
 
 } // namespace
 
-ButtonBar::ButtonBar(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+ButtonBar::ButtonBar(MainPanes& panes, const Services& services, ViewStateController& views,
                      DescriptionBox& description, SiteViewsController& siteViews, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_services(services)
-    , m_paneSwitcher(paneSwitcher)
+    , m_views(views)
     , m_description(description)
     , m_siteViews(siteViews)
 {
@@ -68,7 +68,7 @@ ButtonBar::ButtonBar(MainPanes& panes, const Services& services, PaneSwitcher& p
         connectButton(i);
     // Leaving the bar means crossing one of these: the hover pictures go back there.
     const auto restoreOnMove = [this] {
-        if (m_services.state.buttons.hoverActive == 1)
+        if (m_services.state.buttons.hoverActive)
             checkbuttons();
     };
     for (KeyedTree* tree :
@@ -156,7 +156,7 @@ void ButtonBar::checkbuttons()
             hoverShown[static_cast<std::size_t>(i)] = 0;
         }
     }
-    m_services.state.buttons.hoverActive = 0;
+    m_services.state.buttons.hoverActive = false;
 }
 
 void ButtonBar::preloadHoverPictures()
@@ -166,12 +166,12 @@ void ButtonBar::preloadHoverPictures()
                                                                PictureButton::FetchOnly, 1);
     m_panes.WebsterPro2[Find]->load(picture(u"button"_s, Find), PictureButton::ShowNow, 1);
     m_panes.WebsterPro2[Find]->load(picture(u"over"_s, Find), PictureButton::FetchOnly, 1);
-    m_services.state.buttons.startPhase = u"3"_s;
+    m_services.state.buttons.startPhase = StartPhase::HoverPicturesLoaded;
 }
 
 void ButtonBar::restoreWhenCursorLeft(const QWidget* window)
 {
-    if (m_services.state.buttons.hoverActive != 1)
+    if (!m_services.state.buttons.hoverActive)
         return;
     const QPoint cursor = QCursor::pos();
     if (window->x() > cursor.x() || window->y() > cursor.y())
@@ -180,7 +180,7 @@ void ButtonBar::restoreWhenCursorLeft(const QWidget* window)
 
 void ButtonBar::onMouseMove(int index, int x, int y)
 {
-    if (m_services.state.buttons.startPhase != u"3")
+    if (m_services.state.buttons.startPhase != StartPhase::HoverPicturesLoaded)
         return;
     PictureButton* button = m_panes.WebsterPro2[static_cast<std::size_t>(index)];
     qint16& shown = hoverShown[static_cast<std::size_t>(index)];
@@ -189,7 +189,7 @@ void ButtonBar::onMouseMove(int index, int x, int y)
             return;
         button->load(picture(u"over"_s, index), PictureButton::ShowNow, 1);
         shown = 1;
-        m_services.state.buttons.hoverActive = 1;
+        m_services.state.buttons.hoverActive = true;
         return;
     }
     button->load(picture(u"button"_s, index), PictureButton::ShowNow, 1);
@@ -254,7 +254,7 @@ void ButtonBar::announcePress(int index)
 ButtonBar::AddCheck ButtonBar::checkAdd()
 {
     PictureButton* button = m_panes.WebsterPro2[Add];
-    if (m_services.state.views.currentView == View::HotDogs) {
+    if (m_views.currentView() == View::HotDogs) {
         m_services.prompts.message(u"To add to Hot Dogs you\rmust be in the Jobs Folders,\r"
                                    u"Bone Yard, or Find 'Em"_s);
         button->setPressed(0);
@@ -267,7 +267,7 @@ ButtonBar::AddCheck ButtonBar::checkAdd()
         return AddCheck::Stop;
     }
     QCoreApplication::processEvents();
-    if (m_panes.TreeView2->isVisibleTo(&m_panes)) {
+    if (m_views.showsCategoryTree()) {
         mustSelectBookmark(Add, u"Please select a bookmark."_s);
         showNormal(Add);
         return AddCheck::StopWithoutLayout;
@@ -281,26 +281,22 @@ void ButtonBar::back()
     showNormal(Back);
     QCoreApplication::processEvents();
     m_panes.sbStatusBar->showPanels();
-    if (m_panes.isResultListVisible()) {
-        m_paneSwitcher.leaveResultList();
+    if (m_views.showsResultList()) {
+        m_views.leaveResultList();
         return;
     }
-    if (m_panes.TreeView1->isVisibleTo(&m_panes)) {
-        m_panes.TreeView1->hide();
-        m_panes.TreeView1->clearNodes();
-    }
-    if (state.siteViews.countShown == u"1") {
+    m_views.closePersonalTree();
+    if (state.siteViews.countShown) {
         m_panes.sbStatusBar->setStatus(u"Done"_s);
-        state.siteViews.countShown = u"0"_s;
+        state.siteViews.countShown = false;
     }
-    if (m_panes.TreeView3->isVisibleTo(&m_panes)) {
+    if (m_views.showsEmployerGroup()) {
         // The list of groups is still in the site tree: shown again without reading.
-        m_panes.tvTreeview->show();
-        m_panes.TreeView3->hide();
-        state.siteViews.employerState = u"1"_s;
+        m_views.showEmployerList();
+        state.siteViews.employerState = EmployerState::EmployerList;
         return;
     }
-    m_paneSwitcher.showCategoryTree();
+    m_views.showCategoryTree();
     QCoreApplication::processEvents();
 }
 
@@ -314,16 +310,16 @@ void ButtonBar::open()
 {
     const AppState& state = m_services.state;
     const QString& key = state.siteViews.lastNodeKey;
-    if (m_panes.tvTreeview->isVisibleTo(&m_panes) || m_panes.TreeView3->isVisibleTo(&m_panes)) {
+    if (m_views.showsSiteTree() || m_views.showsEmployerGroup()) {
         showNormal(Open);
         QCoreApplication::processEvents();
         if (key.startsWith(u'A') || key.startsWith(u'F')) {
             mustSelectBookmark(Open, u"Please select a bookmark"_s);
             return;
         }
-        m_siteViews.openSelected(m_panes.TreeView3->isVisibleTo(&m_panes) ? m_panes.TreeView3
-                                                                          : m_panes.tvTreeview);
-    } else if (m_panes.TreeView1->isVisibleTo(&m_panes)) {
+        m_siteViews.openSelected(m_views.showsEmployerGroup() ? m_panes.TreeView3
+                                                              : m_panes.tvTreeview);
+    } else if (m_views.showsPersonalTree()) {
         showNormal(Open);
         QCoreApplication::processEvents();
         if (key.startsWith(u'H') || key.startsWith(u'Z')) {
@@ -331,7 +327,7 @@ void ButtonBar::open()
             return;
         }
         Q_EMIT openPressedOnPersonalEntry();
-    } else if (m_panes.TreeView2->isVisibleTo(&m_panes)) {
+    } else if (m_views.showsCategoryTree()) {
         mustSelectBookmark(Open, u"Please select a bookmark"_s);
     }
 }
@@ -340,19 +336,19 @@ void ButtonBar::onBeforeNavigate(int index, Navigation* navigation)
 {
     if (index != Add || navigation->address.startsWith(u"file:///"))
         return;
-    linkDropped = u"1"_s;
+    linkDropped = true;
     QCoreApplication::processEvents();
 }
 
 void ButtonBar::onLoadStatus(const QString& address, int status)
 {
     constexpr int Complete = 4;
-    if (status != Complete || linkDropped != u"1")
+    if (status != Complete || !linkDropped)
         return;
     const QString title = m_services.prompts.input(u"URL does not have a title"_s);
     if (title.isEmpty())
         return;
-    linkDropped.clear();
+    linkDropped = false;
     Q_EMIT linkDroppedOnAdd(address, title);
 }
 

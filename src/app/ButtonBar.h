@@ -10,7 +10,7 @@ namespace scentry {
 
 class DescriptionBox;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 class SiteViewsController;
 struct Navigation;
 
@@ -24,7 +24,7 @@ class ButtonBar : public QObject
 public:
     static constexpr int ButtonCount = 7;
 
-    ButtonBar(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+    ButtonBar(MainPanes& panes, const Services& services, ViewStateController& views,
               DescriptionBox& description, SiteViewsController& siteViews,
               QObject* parent = nullptr);
 
@@ -42,7 +42,7 @@ public:
     void releaseAdd();
 
     std::array<qint16, ButtonCount> hoverShown{};
-    QString linkDropped;
+    bool linkDropped = false;
 
 Q_SIGNALS:
     void fetchPressed();
@@ -79,7 +79,7 @@ private:
 
     MainPanes& m_panes;
     Services m_services;
-    PaneSwitcher& m_paneSwitcher;
+    ViewStateController& m_views;
     DescriptionBox& m_description;
     SiteViewsController& m_siteViews;
 };

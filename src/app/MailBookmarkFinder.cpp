@@ -1,12 +1,12 @@
 #include "app/MailBookmarkFinder.h"
 
-#include "core/AppState.h"
 #include "directory/SiteLookup.h"
 #include "personal/ui/BoneyardController.h"
 #include "personal/ui/HotDogsController.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 
 #include <QTreeWidget>
 
@@ -14,10 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-MailBookmarkFinder::MailBookmarkFinder(MainPanes& panes, AppState& state, SiteLookup& lookup,
-                                       BoneyardController& boneyard, HotDogsController& hotDogs)
+MailBookmarkFinder::MailBookmarkFinder(MainPanes& panes, const ViewStateController& views,
+                                       SiteLookup& lookup, BoneyardController& boneyard,
+                                       HotDogsController& hotDogs)
     : m_panes(panes)
-    , m_state(state)
+    , m_views(views)
     , m_lookup(lookup)
     , m_boneyard(boneyard)
     , m_hotDogs(hotDogs)
@@ -25,17 +26,17 @@ MailBookmarkFinder::MailBookmarkFinder(MainPanes& panes, AppState& state, SiteLo
 
 MailedBookmark MailBookmarkFinder::selectedBookmark(bool byOption, bool hotDogsToo)
 {
-    const bool listShown = m_panes.lvListView->isVisible();
+    const bool listShown = m_views.showsResultList();
     MailedBookmark found;
     if (listShown)
         found = listSelection();
     if (!byOption)
         return found;
-    const qint16 view = m_state.views.currentView;
+    const View view = m_views.currentView();
     if (view == View::Boneyard)
-        return personalSelection([this] { m_boneyard.gethistory(); });
+        return personalSelection(m_boneyard.selectedAddress());
     if (hotDogsToo && view == View::HotDogs)
-        return personalSelection([this] { m_hotDogs.getkennel(); });
+        return personalSelection(m_hotDogs.selectedAddress());
     if (!listShown)
         return siteTreeSelection();
     return found;
@@ -43,20 +44,10 @@ MailedBookmark MailBookmarkFinder::selectedBookmark(bool byOption, bool hotDogsT
 
 MailedBookmark MailBookmarkFinder::selectedHotDog()
 {
-    return personalSelection([this] { m_hotDogs.getkennel(); });
+    return personalSelection(m_hotDogs.selectedAddress());
 }
 
-QString MailBookmarkFinder::addressFrom(const std::function<void()>& lookup)
-{
-    m_state.mail.mailLookupUrl.clear();
-    m_state.mail.mailLookup = u"1"_s;
-    lookup();
-    // A lookup that found nothing must not leave the request for the next opening of a site.
-    m_state.mail.mailLookup = u"0"_s;
-    return m_state.mail.mailLookupUrl;
-}
-
-MailedBookmark MailBookmarkFinder::listSelection()
+MailedBookmark MailBookmarkFinder::listSelection() const
 {
     const QTreeWidgetItem* item = m_panes.lvListView->currentItem();
     if (!item)
@@ -65,7 +56,7 @@ MailedBookmark MailBookmarkFinder::listSelection()
             m_lookup.mailAddress(KeyedTree::keyOf(item).mid(1), RecordSource::ResultList)};
 }
 
-MailedBookmark MailBookmarkFinder::siteTreeSelection()
+MailedBookmark MailBookmarkFinder::siteTreeSelection() const
 {
     const QTreeWidgetItem* node = m_panes.tvTreeview->selectedNode();
     if (!node)
@@ -75,12 +66,12 @@ MailedBookmark MailBookmarkFinder::siteTreeSelection()
             m_lookup.mailAddress(KeyedTree::keyOf(node).mid(1), RecordSource::SiteTrees)};
 }
 
-MailedBookmark MailBookmarkFinder::personalSelection(const std::function<void()>& lookup)
+MailedBookmark MailBookmarkFinder::personalSelection(const QString& address) const
 {
     const QTreeWidgetItem* node = m_panes.TreeView1->selectedNode();
     if (!node)
         return {};
-    return {node->text(0), addressFrom(lookup)};
+    return {node->text(0), address};
 }
 
 } // namespace scentry

@@ -52,7 +52,7 @@ void MainTimer::stop()
 bool MainTimer::rotationOn() const
 {
     const AppState& state = m_services.state;
-    return state.settings.adson != u"1" || state.online.adsState != u"1";
+    return !state.settings.adson || state.online.adsState != AdsState::RotationOffShown;
 }
 
 void MainTimer::tick()
@@ -60,9 +60,9 @@ void MainTimer::tick()
     runGuarded(m_services.log, u"timer2", [this] {
         AppState& state = m_services.state;
         m_buttons.restoreWhenCursorLeft(&m_window);
-        if (state.buttons.startPhase == u"1" && state.buttons.tickCount == 1)
+        if (state.buttons.startPhase == StartPhase::SplashShown && state.buttons.tickCount == 1)
             Q_EMIT splashDue();
-        if (state.buttons.tickCount == 1 && state.buttons.startPhase == u"2")
+        if (state.buttons.tickCount == 1 && state.buttons.startPhase == StartPhase::SplashClosed)
             m_buttons.preloadHoverPictures();
         countTick();
         rotateBanner();
@@ -85,9 +85,9 @@ void MainTimer::rotateBanner()
 {
     AppState& state = m_services.state;
     // The rotation-off page asked for on the last navigation has had a tick to come.
-    if (state.online.adsState == u"2") {
+    if (state.online.adsState == AdsState::RotationOffRequested) {
         QCoreApplication::processEvents();
-        state.online.adsState = u"1"_s;
+        state.online.adsState = AdsState::RotationOffShown;
     }
     if (state.buttons.tickCount < RotationTicks)
         return;

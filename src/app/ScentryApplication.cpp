@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -114,12 +116,13 @@ void ScentryApplication::createMainWindow()
 
 void ScentryApplication::restartMainWindow()
 {
-    const QPointer<frmMain> previous = m_mainWindow;
-    m_state.buttons.startPhase = u"2"_s;
+    // Moved out rather than copied: the new window takes the member's place.
+    const QPointer<frmMain> previous = std::exchange(m_mainWindow, nullptr);
+    m_state.buttons.startPhase = StartPhase::SplashClosed;
     m_state.buttons.tickCount = 1;
-    m_state.startup.loadState = 0;
+    m_state.startup.loadState = LoadState::NotLoaded;
     // The new window's search reads the rebuilt table at its first use.
-    m_state.search.searchLoaded = u"0"_s;
+    m_state.search.searchLoaded = false;
     createMainWindow();
     if (previous)
         m_mainWindow->setGeometry(previous->geometry());

@@ -9,6 +9,7 @@
 #include "core/FileHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StartupSettings.h"
+#include "core/TextHelpers.h"
 #include "core/WindowPlacement.h"
 #include "dialogs/ui/About.h"
 #include "dialogs/ui/frmOptions.h"
@@ -44,7 +45,7 @@
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
+#include "shell/ViewStateController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,31 +96,30 @@ frmMain::~frmMain() = default;
 void frmMain::createControllers(QNetworkAccessManager& network)
 {
     AppState& state = m_services.state;
-    m_panes = new MainPanes(state, network, this);
+    m_panes = new MainPanes(network, this);
     setCentralWidget(m_panes);
-    m_description = new DescriptionBox(*m_panes, state, this);
-    m_paneSwitcher = new PaneSwitcher(*m_panes, state, *m_description, this);
+    m_description = new DescriptionBox(*m_panes, this);
+    m_views = new ViewStateController(*m_panes, state, *m_description, this);
     BannerView* banner = m_panes->WebsterPro1;
     m_directory = new DirectoryViews(
-        *m_panes, m_services, *m_paneSwitcher, *m_description,
+        *m_panes, m_services, *m_views, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)),
         [banner](const QString& address) { return banner->titleFor(address); }, this);
-    m_search = new SearchController(*m_panes, state, m_services.prompts, m_searchTable,
+    m_search = new SearchController(*m_panes, state, *m_views, m_services.prompts, m_searchTable,
                                     *m_description, this);
-    m_buttons = new ButtonBar(*m_panes, m_services, *m_paneSwitcher, *m_description,
+    m_buttons = new ButtonBar(*m_panes, m_services, *m_views, *m_description,
                               m_directory->siteViews(), this);
-    m_boneyard =
-        new BoneyardController(*m_panes, m_services, *m_paneSwitcher, *m_description, this);
+    m_boneyard = new BoneyardController(*m_panes, m_services, *m_views, *m_description, this);
     m_hotDogs = new HotDogsController(
-        *m_panes, m_services, *m_paneSwitcher, *m_description,
+        *m_panes, m_services, *m_views, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)), this);
     m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
     m_popupMenus = new PopupMenus(this, m_menus->useroamly);
-    m_contextMenus = new ContextMenuController(*m_panes, m_services, *m_popupMenus, this);
-    m_adding = new AddingController(*m_panes, m_services, *m_popupMenus, m_directory->lookup(),
-                                    *m_boneyard, this);
-    m_grab = new GrabController(*m_panes, m_services, *m_popupMenus, *m_hotDogs, this);
-    m_mailFinder = std::make_unique<MailBookmarkFinder>(*m_panes, state, m_directory->lookup(),
+    m_contextMenus = new ContextMenuController(*m_panes, *m_views, m_services, *m_popupMenus, this);
+    m_adding = new AddingController(*m_panes, *m_views, m_services, *m_popupMenus,
+                                    m_directory->lookup(), *m_boneyard, this);
+    m_grab = new GrabController(*m_panes, *m_views, m_services, *m_popupMenus, *m_hotDogs, this);
+    m_mailFinder = std::make_unique<MailBookmarkFinder>(*m_panes, *m_views, m_directory->lookup(),
                                                         *m_boneyard, *m_hotDogs);
     m_mail =
         new MailCommands(m_services, m_mailPassword, *m_description, *m_mailFinder, this, this);
@@ -128,7 +128,8 @@ void frmMain::createControllers(QNetworkAccessManager& network)
         new UpdateServer(m_services.settings, m_services.prompts, m_services.log, this);
     m_bookmarkUpdate = new BookmarkUpdateController(m_services, *m_updateServer, *m_description,
                                                     *m_panes->sbStatusBar, *this, this);
-    m_reports = new ReportsController(m_services, *m_updateServer, *m_panes, *m_description, this);
+    m_reports = new ReportsController(m_services, *m_updateServer, *m_panes, *m_views,
+                                      *m_description, this);
     m_webLinks = new WebLinks(m_services, *m_menus->roamlyuse, this);
     m_companionBrowser = new CompanionBrowserItems(m_services, *m_menus, this);
     m_banner = new BannerController(*banner, m_services, *m_webLinks, this);
@@ -142,10 +143,10 @@ void frmMain::connectControllers()
     connect(m_timer, &MainTimer::splashDue, this, &frmMain::closeSplash);
     connect(m_buttons, &ButtonBar::fetchPressed, m_search, &SearchController::fetchFromButton);
     connect(m_buttons, &ButtonBar::findPressed, m_search, &SearchController::searchfind);
-    connect(m_paneSwitcher, &PaneSwitcher::returnedToCategoryTree, m_search,
+    connect(m_views, &ViewStateController::returnedToCategoryTree, m_search,
             &SearchController::clearFindBox);
     connect(m_panes, &MainPanes::mouseMoved, this, [this] {
-        if (m_services.state.buttons.hoverActive == 1)
+        if (m_services.state.buttons.hoverActive)
             m_buttons->checkbuttons();
     });
     connectPersonalViews();
@@ -293,7 +294,7 @@ void frmMain::reportFailedOpen(const QString& address)
 void frmMain::connectMenus()
 {
     connect(m_menus->mnuFileClose, &QAction::triggered, this, &QWidget::close);
-    connect(m_menus->gototop, &QAction::triggered, m_paneSwitcher, &PaneSwitcher::gototop);
+    connect(m_menus->gototop, &QAction::triggered, m_views, &ViewStateController::gototop);
     connect(m_menus->mnuHelpAbout, &QAction::triggered, this,
             [this] { About::showAbout(m_services, this); });
     m_directory->connectMenus(*m_menus);
@@ -302,10 +303,10 @@ void frmMain::connectMenus()
     for (int i = 0; i < 3; ++i) {
         connect(menus[i], &QMenu::aboutToShow, this, [this, i] {
             // The File menu restores the buttons before its bitmaps, the others after.
-            if (i == 0 && m_services.state.buttons.hoverActive == 1)
+            if (i == 0 && m_services.state.buttons.hoverActive)
                 m_buttons->checkbuttons();
             attachMenuBitmaps(i);
-            if (i != 0 && m_services.state.buttons.hoverActive == 1)
+            if (i != 0 && m_services.state.buttons.hoverActive)
                 m_buttons->checkbuttons();
         });
     }
@@ -330,7 +331,7 @@ void frmMain::attachMenuBitmaps(int menu)
 
 void frmMain::load()
 {
-    if (m_services.state.startup.loadState != 0)
+    if (m_services.state.startup.loadState != LoadState::NotLoaded)
         return;
     runGuarded(m_services.log, u"formload", [this] {
         setupCaption();
@@ -345,7 +346,7 @@ void frmMain::load()
         fitInWorkArea(this);
         setvaribles();
         m_upgradeLeftBehind = QFile::exists(m_services.state.paths().upgradeProgram());
-        m_services.state.settings.adson = m_services.settings.read(SettingKeys::adson);
+        m_services.state.settings.adson = m_services.settings.read(SettingKeys::adson) == u"1";
         // The banner's first page waits for the advertising choice.
         m_banner->showStartPage();
     });
@@ -388,7 +389,7 @@ void frmMain::getregistery()
 {
     runGuarded(m_services.log, u"getregistery",
                [this] { readStartupSettings(m_services.settings, m_services.state.settings); });
-    const bool companionBrowser = m_services.state.settings.roamlyuse == u"1";
+    const bool companionBrowser = m_services.state.settings.roamlyuse;
     m_menus->roamlyuse->setChecked(companionBrowser);
     m_menus->useroamly->setChecked(companionBrowser);
 }
@@ -435,21 +436,13 @@ void frmMain::showSearchCountAlert()
 void frmMain::setvaribles()
 {
     runGuarded(m_services.log, u"setvars", [this] {
-        m_panes->Frame1->hide();
-        m_panes->lvListView->hide();
-        m_panes->TreeView1->hide();
-        m_panes->tvTreeview->hide();
-        m_panes->TreeView2->show();
+        m_views->showInitialPane();
         AppState& state = m_services.state;
-        state.lookup.fetchOnly = u"0"_s;
-        state.mail.mailLookup = u"0"_s;
-        state.siteViews.countShown = u"0"_s;
-        state.siteViews.employerState = u"0"_s;
+        state.siteViews.countShown = false;
+        state.siteViews.employerState = EmployerState::Browsing;
         state.online.reportCycles = 0;
-        state.views.returnPane = Pane::CategoryTree;
-        m_description->descSlide = DescriptionBox::Closed;
-        state.views.currentView = View::CategoryTree;
-        state.startup.loadState = 1;
+        m_description->descSlide = DescSlide::Closed;
+        state.startup.loadState = LoadState::Loaded;
         m_timer->start();
         m_panes->layoutWindow();
     });
@@ -461,7 +454,7 @@ void frmMain::closeSplash()
         if (window->objectName() == u"frmSplash" && window->isVisible())
             window->close();
     }
-    m_services.state.buttons.startPhase = u"2"_s;
+    m_services.state.buttons.startPhase = StartPhase::SplashClosed;
 }
 
 void frmMain::closeForRestart()
@@ -478,7 +471,7 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange)
         return;
     if (!isActiveWindow()) {
-        if (m_services.state.buttons.hoverActive == 1)
+        if (m_services.state.buttons.hoverActive)
             m_buttons->checkbuttons();
         return;
     }
@@ -493,17 +486,17 @@ void frmMain::onActivate()
 {
     m_activationQueued = false;
     AppState& state = m_services.state;
-    if (state.startup.dataError == u"1") {
+    if (state.startup.dataError) {
         closeSplash();
-        state.startup.dataError = u"0"_s;
+        state.startup.dataError = false;
         m_services.prompts.message(
             u"There is Data Corruption in the Database\rplease use the update under help"_s);
     }
-    if (state.startup.loadState == 1) {
+    if (state.startup.loadState == LoadState::Loaded) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         m_panes->TreeView2->setFocus();
-        state.startup.loadState = 2;
+        state.startup.loadState = LoadState::Activated;
     }
 }
 
@@ -531,7 +524,7 @@ void frmMain::queryUnload()
                                twips.fromPixelsX(width())))
                 throw Failure::pathAccess(m_services.settings.filePath());
         }
-        const QString choice = m_menus->roamlyuse->isChecked() ? u"1"_s : u"0"_s;
+        const QString choice = flagText(m_menus->roamlyuse->isChecked());
         if (!m_services.settings.save(SettingKeys::roamlyuse, choice))
             throw Failure::pathAccess(m_services.settings.filePath());
         m_panes->WebsterPro1->stop();

@@ -30,7 +30,7 @@ class MailCommands;
 class MainMenus;
 class MainPanes;
 class MainTimer;
-class PaneSwitcher;
+class ViewStateController;
 class PopupMenus;
 class ProgramUpgradeController;
 class ReportsController;
@@ -62,7 +62,7 @@ public:
     DirectoryViews& directory() const { return *m_directory; }
     SearchController& search() const { return *m_search; }
     DescriptionBox& description() const { return *m_description; }
-    PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
+    ViewStateController& views() const { return *m_views; }
     BoneyardController& boneyard() const { return *m_boneyard; }
     HotDogsController& hotDogs() const { return *m_hotDogs; }
     BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
@@ -136,7 +136,7 @@ private:
     MainMenus* m_menus = nullptr;
     MainPanes* m_panes = nullptr;
     DescriptionBox* m_description = nullptr;
-    PaneSwitcher* m_paneSwitcher = nullptr;
+    ViewStateController* m_views = nullptr;
     DirectoryViews* m_directory = nullptr;
     SearchController* m_search = nullptr;
     BoneyardController* m_boneyard = nullptr;

@@ -23,7 +23,7 @@ frmSplash::frmSplash(const Services& services, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 
     desktopSize();
-    m_services.state.buttons.startPhase = u"1"_s;
+    m_services.state.buttons.startPhase = StartPhase::SplashShown;
     const Twips twips = Twips::forPrimaryScreen();
     const QSizeF size = sizeInTwips(twips.isStandardScreen());
     resize(twips.toPixels(size.width(), size.height()));

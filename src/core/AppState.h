@@ -7,30 +7,56 @@
 
 namespace scentry {
 
-// The values of currentView: which kind of view is active.
-namespace View {
-inline constexpr qint16 SiteTrees = 1;
-inline constexpr qint16 ResultList = 2;
-inline constexpr qint16 CategoryTree = 4;
-inline constexpr qint16 Boneyard = 10;
-inline constexpr qint16 HotDogs = 100;
-} // namespace View
+// The values of loadState: how far the main window's load has come.
+enum class LoadState : qint16
+{
+    NotLoaded = 0,
+    Loaded = 1,
+    Activated = 2,
+};
 
-// The values of returnPane: the pane to show again when the result list closes.
-namespace Pane {
-inline constexpr qint16 SiteTree = 0;
-inline constexpr qint16 HotDogs = 1;
-inline constexpr qint16 Boneyard = 2;
-inline constexpr qint16 CategoryTree = 4;
-inline constexpr qint16 EmployerTree = 5;
-} // namespace Pane
+// The values of employerState: how far the site trees went into the employers category.
+enum class EmployerState : char
+{
+    Browsing = '0',
+    // tvTreeview shows the "Job Employers" list.
+    EmployerList = '1',
+    // TreeView3 shows one employer group.
+    EmployerGroup = '2',
+};
+
+// The values of startPhase: the splash, then the button bar's hover pictures.
+enum class StartPhase : char
+{
+    NotStarted = ' ',
+    SplashShown = '1',
+    SplashClosed = '2',
+    HoverPicturesLoaded = '3',
+};
+
+// The values of upgradeMode: which pictures the update's progress windows show.
+enum class UpgradeMode : char
+{
+    DirectoryUpdate = ' ',
+    ProgramUpgrade = 'V',
+};
+
+// The values of adsState: the banner's rotation.
+enum class AdsState : char
+{
+    Rotating = '0',
+    RotationOffShown = '1',
+    RotationOffRequested = '2',
+};
 
 // The in-memory copies of the settings that several windows use (read at start-up, refreshed by
 // the options dialog). Named after their keys.
 struct SettingsCopies
 {
-    QString roamlyuse = QStringLiteral("0");
-    QString adson = QStringLiteral("0");
+    // Sites open in the companion browser.
+    bool roamlyuse = false;
+    // The banner's rotation is off.
+    bool adson = false;
     QString outmailserver;
     QString mailusername;
     qint16 qsub = 0;
@@ -44,16 +70,9 @@ struct SettingsCopies
 // Start-up and shutdown: how far the main window's load has come and what it found.
 struct StartupState
 {
-    qint16 loadState = 0;
-    QString dataError = QStringLiteral("0");
+    LoadState loadState = LoadState::NotLoaded;
+    bool dataError = false;
     qint32 searchLimit = 0;
-};
-
-// Which view is active, and the pane the result list goes back to.
-struct ViewState
-{
-    qint16 currentView = View::CategoryTree;
-    qint16 returnPane = Pane::CategoryTree;
 };
 
 // The folder and site views: the node last chosen and what the views show about it.
@@ -62,8 +81,9 @@ struct SiteViewState
     QString selectedKey;
     QString recordKey;
     QString lastNodeKey;
-    QString employerState = QStringLiteral("0");
-    QString countShown = QStringLiteral("0");
+    EmployerState employerState = EmployerState::Browsing;
+    // A loader's record count (or an addition's report) stands in the status bar.
+    bool countShown = false;
 };
 
 // The Hot Dogs: the folder the next load of the tree shows expanded (moving a bookmark, changing
@@ -76,15 +96,7 @@ struct HotDogsState
 // The Fetch search: whether its table is read and its list's columns made.
 struct SearchState
 {
-    QString searchLoaded = QStringLiteral("0");
-};
-
-// The site lookup's request flags and what a fetch-only lookup hands back.
-struct LookupState
-{
-    QString fetchOnly = QStringLiteral("0");
-    QString fetchedDescription;
-    QString fetchedUrl;
+    bool searchLoaded = false;
 };
 
 // Grabbing a page for the Hot Dogs, from a browser window or a link dropped on the Add button:
@@ -94,15 +106,13 @@ struct GrabState
 {
     QString grabbedTitle;
     QString grabbedUrl;
-    QString grabFlag;
-    QString grabMenuFlag;
+    bool grabFlag = false;
+    bool grabMenuFlag = false;
 };
 
-// Mailing bookmarks: the address lookup for a mail and the quick-send message.
+// Mailing bookmarks: the quick-send message.
 struct MailState
 {
-    QString mailLookup = QStringLiteral("0");
-    QString mailLookupUrl;
     QString quickTo;
     QString quickSubject;
     QString quickMessage;
@@ -111,29 +121,28 @@ struct MailState
 // The button bar and its timer.
 struct ButtonBarState
 {
-    QString startPhase;
+    StartPhase startPhase = StartPhase::NotStarted;
     qint16 tickCount = 0;
-    qint16 hoverActive = 0;
+    // A button may show its hover picture.
+    bool hoverActive = false;
 };
 
 // The online services: the address asked of the browser, the upgrade's mode, the report pace.
 struct OnlineState
 {
     QString fetchUrl;
-    QString upgradeMode = QStringLiteral("0");
+    UpgradeMode upgradeMode = UpgradeMode::DirectoryUpdate;
     qint16 reportCycles = 0;
     // The last build's date as the latest bookmark check of this run read it.
     QString localBookmarkDate;
-    // The banner: "0" rotating, "2" the rotation-off page was just asked for, "1" it shows.
-    QString adsState = QStringLiteral("0");
-    // "1" once "Open URL" was used.
-    QString openUrlRequested = QStringLiteral("0");
+    AdsState adsState = AdsState::Rotating;
+    // "Open URL" was used.
+    bool openUrlRequested = false;
 };
 
 // The program-wide state that crosses windows, grouped by the area that owns each value. One
 // instance, owned by the application object and handed by reference to the windows and
-// controllers that share it. Flags are one-character texts, views and states 16-bit numbers, as
-// the rest of the program expects them.
+// controllers that share it.
 struct AppState
 {
     QString appFolder;
@@ -141,11 +150,9 @@ struct AppState
     // Scentry runs from a program folder of its own, which it then also upgrades itself.
     QString sharedFolder;
     StartupState startup;
-    ViewState views;
     SiteViewState siteViews;
     HotDogsState hotDogs;
     GrabState grab;
-    LookupState lookup;
     SearchState search;
     MailState mail;
     ButtonBarState buttons;

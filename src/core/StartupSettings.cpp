@@ -10,7 +10,7 @@ namespace scentry {
 
 void readStartupSettings(const SettingsStore& settings, SettingsCopies& copies)
 {
-    copies.roamlyuse = settings.read(SettingKeys::roamlyuse) == u"1" ? u"1"_s : u"0"_s;
+    copies.roamlyuse = settings.read(SettingKeys::roamlyuse) == u"1";
     copies.qsub = toInt16(settings.read(SettingKeys::qsub));
     copies.qmess = toInt16(settings.read(SettingKeys::qmess));
     copies.outmailserver = settings.read(SettingKeys::outmailserver);

@@ -79,6 +79,11 @@ QString generalDateText(const QDateTime& when)
     return QLocale::system().toString(when, generalDateFormat());
 }
 
+QString flagText(bool on)
+{
+    return on ? u"1"_s : u"0"_s;
+}
+
 QString trimBlanks(QStringView text)
 {
     qsizetype begin = 0;

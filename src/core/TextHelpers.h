@@ -25,6 +25,9 @@ qint32 leadingNumber(QStringView text);
 // Failure::typeMismatch when it is not a number, Failure::overflow outside 16 bits.
 qint16 toInt16(QStringView text);
 
+// A yes-or-no setting as the settings file keeps it: "1" or "0".
+QString flagText(bool on);
+
 // The platform's general date-and-time text: short date, a blank, the time with seconds.
 QString generalDateText(const QDateTime& when);
 // The format generalDateText writes in, for reading such a text back with the system locale.

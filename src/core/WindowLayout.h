@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ViewKinds.h"
+
 #include <QRectF>
 
 #include <optional>
@@ -21,7 +23,7 @@ struct LayoutInput
     double toolbarStripHeight = 0;     // Frame1
     double descriptionButtonWidth = 0; // Picture1
     double firstColumnWidth = 0;       // of the result list
-    qint16 currentView = 4;
+    View currentView = View::CategoryTree;
     bool resultListVisible = false;
     bool categoryTreeVisible = false; // TreeView2
     bool siteTreeVisible = false;     // tvTreeview

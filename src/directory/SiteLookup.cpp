@@ -102,6 +102,15 @@ SiteRecord SiteLookup::readRecord(const QString& recordKey, RecordSource source)
     return {record.name, record.description, restoredAddress(record)};
 }
 
+SiteRecord SiteLookup::readSite(const QString& recordKey, RecordSource source) const
+{
+    SiteRecord record = readRecord(recordKey, source);
+    // Categories and folders have no address.
+    if (record.address.isEmpty())
+        throw Failure(u"Invalid procedure call or argument"_s, 5);
+    return record;
+}
+
 std::optional<SiteRecord> SiteLookup::siteRecord(const QString& recordKey,
                                                  RecordSource source) const
 {
@@ -112,50 +121,33 @@ std::optional<SiteRecord> SiteLookup::siteRecord(const QString& recordKey,
     }
 }
 
-QString SiteLookup::mailAddress(const QString& recordKey, RecordSource source) const
+std::optional<SiteRecord> SiteLookup::siteEntry(const QString& recordKey, RecordSource source) const
 {
-    QString address;
-    runGuarded(m_log, u"geturldata", [&] {
-        address = readRecord(recordKey, source).address;
-        // Categories and folders have no address to mail.
-        if (address.isEmpty())
-            throw Failure(u"Invalid procedure call or argument"_s, 5);
-    });
-    return address;
+    std::optional<SiteRecord> entry;
+    runGuarded(m_log, u"geturldata", [&] { entry = readSite(recordKey, source); });
+    return entry;
 }
 
-void SiteLookup::openSite()
+QString SiteLookup::mailAddress(const QString& recordKey, RecordSource source) const
 {
-    runGuarded(m_log, u"geturldata", [this] {
-        const RecordSource source = m_state.views.currentView == View::ResultList
-                                        ? RecordSource::ResultList
-                                        : RecordSource::SiteTrees;
-        const SiteRecord record = readRecord(m_state.siteViews.recordKey, source);
-        const QString& address = record.address;
-        // Categories and folders have no address: the lookup fails before any request is met.
-        if (address.isEmpty())
-            throw Failure(u"Invalid procedure call or argument"_s, 5);
-        if (m_state.mail.mailLookup == u"1") {
-            m_state.mail.mailLookupUrl = address;
-            m_state.mail.mailLookup = u"0"_s;
-            return;
-        }
-        if (m_state.lookup.fetchOnly == u"1" || m_state.lookup.fetchOnly == u"8") {
-            m_state.lookup.fetchedDescription = record.description;
-            m_state.lookup.fetchedUrl = address;
-            m_state.lookup.fetchOnly = u"0"_s;
-            return;
-        }
-        if (!isOpenableAddress(address))
-            throw Failure(u"Refused to open the address "_s + address, 5);
-        openAddress(record.name, record.description, address);
+    const std::optional<SiteRecord> entry = siteEntry(recordKey, source);
+    return entry ? entry->address : QString();
+}
+
+void SiteLookup::openSite(const QString& recordKey, RecordSource source)
+{
+    runGuarded(m_log, u"geturldata", [&] {
+        const SiteRecord record = readSite(recordKey, source);
+        if (!isOpenableAddress(record.address))
+            throw Failure(u"Refused to open the address "_s + record.address, 5);
+        openAddress(record.name, record.description, record.address);
     });
 }
 
 void SiteLookup::openAddress(const QString& name, const QString& description,
                              const QString& address)
 {
-    if (m_state.settings.roamlyuse != u"0") {
+    if (m_state.settings.roamlyuse) {
         openInCompanionBrowser(address);
         return;
     }

@@ -27,9 +27,9 @@ struct SiteRecord
     QString address;
 };
 
-// Turns the number a view carries in its node key into the entry's details: opens the site in
-// the user's browser and records the visit, or, on request, only hands back its address or its
-// description. Every lookup opens, reads and closes the files it needs.
+// Turns the number a view carries in its node key into the entry's details. The queries hand the
+// entry back and change nothing; openSite opens it in the user's browser and records the visit.
+// Every lookup opens, reads and closes the files it needs.
 class SiteLookup
 {
 public:
@@ -42,15 +42,17 @@ public:
     SiteLookup(AppState& state, const ErrorLog& log, Shell& shell, VisitRecorder recordVisit,
                PageTitle pageTitle = {});
 
-    // Looks up recordKey (a detail position in the result list, an entry id elsewhere) and acts
-    // on the request flags mailLookup and fetchOnly; failures are logged under "geturldata".
-    void openSite();
+    // Opens the entry behind recordKey (a detail position in the result list, an entry id in the
+    // site trees) and records the visit; failures are logged under "geturldata".
+    void openSite(const QString& recordKey, RecordSource source);
 
     // The entry behind the number of a node's key, from the source of the view that holds the
     // node; nothing when it cannot be read.
     std::optional<SiteRecord> siteRecord(const QString& recordKey, RecordSource source) const;
-    // The address of an entry to mail; a failure, an entry without an address among them, is
-    // logged under "geturldata" and gives an empty address.
+    // A site, with its address: a failure, an entry without an address among them, is logged
+    // under "geturldata" and gives nothing.
+    std::optional<SiteRecord> siteEntry(const QString& recordKey, RecordSource source) const;
+    // The address of a site to mail, as siteEntry finds it; empty when there is none.
     QString mailAddress(const QString& recordKey, RecordSource source) const;
 
     // The address schemes a directory entry may open; anything else (a local file, an unknown
@@ -63,6 +65,8 @@ public:
 private:
     // Throws a Failure when the record cannot be read.
     SiteRecord readRecord(const QString& recordKey, RecordSource source) const;
+    // Like readRecord, and throws for an entry without an address too.
+    SiteRecord readSite(const QString& recordKey, RecordSource source) const;
     void openAddress(const QString& name, const QString& description, const QString& address);
     void openInCompanionBrowser(const QString& address);
 

@@ -25,32 +25,26 @@ bool sameAddress(const QString& one, const QString& other)
     return one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-bool rotationOff(QStringView adson)
-{
-    return adson == u"1";
-}
-
 } // namespace
 
 BannerRules::BannerRules(BannerAddresses addresses)
     : m_addresses(std::move(addresses))
 {}
 
-QString BannerRules::beforeNavigate(Navigation& navigation, QStringView adson, QString& adsState,
+QString BannerRules::beforeNavigate(Navigation& navigation, bool rotationOff, AdsState& adsState,
                                     qint16& adClicked) const
 {
     const BannerAddresses& a = m_addresses;
     if (sameAddress(navigation.address, a.blankPage))
         navigation.address = a.advertisementScript;
     const bool startPage = sameAddress(navigation.address, a.startPage);
-    if (!rotationOff(adson) && (startPage || sameAddress(navigation.address, a.rotationOffPage))) {
+    if (!rotationOff && (startPage || sameAddress(navigation.address, a.rotationOffPage))) {
         navigation.address = a.advertisementScript;
-        adsState = u"0"_s;
+        adsState = AdsState::Rotating;
     }
-    if (rotationOff(adson) &&
-        (startPage || sameAddress(navigation.address, a.advertisementScript))) {
+    if (rotationOff && (startPage || sameAddress(navigation.address, a.advertisementScript))) {
         navigation.address = a.rotationOffPage;
-        adsState = u"2"_s;
+        adsState = AdsState::RotationOffRequested;
         return {};
     }
     if (adClicked != Clicked && !isOwnScript(navigation.address)) {
@@ -81,9 +75,9 @@ QString BannerRules::afterFailedLoad(const QString& address) const
     return m_addresses.fallbackScript;
 }
 
-bool BannerRules::reloadsInPlace(const QString& shown, QStringView adson) const
+bool BannerRules::reloadsInPlace(const QString& shown, bool rotationOff) const
 {
-    return !rotationOff(adson) && sameAddress(shown, m_addresses.advertisementScript);
+    return !rotationOff && sameAddress(shown, m_addresses.advertisementScript);
 }
 
 bool BannerRules::isOwnScript(const QString& address) const

@@ -22,11 +22,6 @@ HotDogOpener::Outcome HotDogOpener::getkennel(const QString& path) const
 {
     const HotDogRecord record = readHotDog(path);
     const QString address = trimBlanks(record.search);
-    if (m_state.mail.mailLookup == u"1") {
-        m_state.mail.mailLookupUrl = removeSpaces(address);
-        m_state.mail.mailLookup = u"0"_s;
-        return Outcome::HandedToMail;
-    }
     if (address.isEmpty())
         return Outcome::NothingToOpen;
     // An imported bookmark may name anything: a local program, a page made of a script.
@@ -37,12 +32,16 @@ HotDogOpener::Outcome HotDogOpener::getkennel(const QString& path) const
     return Outcome::Opened;
 }
 
+QString HotDogOpener::mailAddress(const QString& path)
+{
+    return removeSpaces(trimBlanks(readHotDog(path).search));
+}
+
 bool HotDogOpener::openAddress(const QString& address) const
 {
-    if (m_state.settings.roamlyuse == u"0")
+    if (!m_state.settings.roamlyuse)
         return Shell::succeeded(m_shell.open(address));
     // The companion browser takes web and FTP addresses itself; the shell gets the others.
-    m_state.settings.roamlyuse = u"1"_s;
     const QString lower = address.toLower();
     if (!lower.contains(u"http:") && !lower.contains(u"ftp"))
         m_shell.open(address);

@@ -10,7 +10,7 @@ struct AppState;
 class Shell;
 
 // Opens a Hot Dog bookmark (getkennel): its address goes to the shell and the visit to the
-// history, or, while mailing asks for an address, the address goes back to the mail.
+// history.
 class HotDogOpener
 {
 public:
@@ -24,8 +24,6 @@ public:
     enum class Outcome
     {
         Opened,
-        // The address went to the mail that asked for it.
-        HandedToMail,
         // A missing or damaged file, or one without an address.
         NothingToOpen,
         // The address is of a kind the directory never opens either (a local file, a script).
@@ -35,6 +33,9 @@ public:
     // Opens the bookmark file at the path. A missing or damaged file gives empty fields, and an
     // empty address opens nothing. Only the kinds of address the directory opens are handed on.
     Outcome getkennel(const QString& path) const;
+    // The address of the bookmark file at the path as a mail carries it: without blanks, empty
+    // for a missing or damaged file.
+    static QString mailAddress(const QString& path);
 
 private:
     // Whether the shell was asked and did not refuse at once.

@@ -1,6 +1,5 @@
 #include "shell/DescriptionBox.h"
 
-#include "core/AppState.h"
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/Twips.h"
 #include "shell/MainPanes.h"
@@ -24,22 +23,26 @@ void paint(QTextEdit* box, const QColor& colour)
 
 } // namespace
 
-DescriptionBox::DescriptionBox(MainPanes& panes, const AppState& state, QObject* parent)
+DescriptionBox::DescriptionBox(MainPanes& panes, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
-    , m_state(state)
 {
     connect(m_panes.Picture1, &ClickableLabel::clicked, this, &DescriptionBox::toggle);
     connect(m_panes.Picture16, &ClickableLabel::clicked, this, [this] {
-        if (m_state.views.currentView == View::HotDogs)
+        if (m_hotDogsShown)
             Q_EMIT saveRequested();
     });
 }
 
+void DescriptionBox::followView(View view)
+{
+    m_hotDogsShown = view == View::HotDogs;
+}
+
 void DescriptionBox::toggle()
 {
-    m_panes.Text2->setReadOnly(m_state.views.currentView != View::HotDogs);
-    if (descSlide == Closed)
+    m_panes.Text2->setReadOnly(!m_hotDogsShown);
+    if (descSlide == DescSlide::Closed)
         open();
     else
         close();
@@ -47,11 +50,11 @@ void DescriptionBox::toggle()
 
 void DescriptionBox::open()
 {
-    m_panes.slideit(Open);
-    descSlide = Open;
+    m_panes.slideit(DescSlide::Open);
+    descSlide = DescSlide::Open;
     m_panes.Picture1->setPixmap(m_panes.Picture21);
     m_panes.Picture1->setToolTip(u"Close description"_s);
-    if (m_state.views.currentView != View::HotDogs)
+    if (!m_hotDogsShown)
         return;
     paint(m_panes.Text2, Qt::white);
     m_panes.Text2->setFocus();
@@ -70,8 +73,8 @@ void DescriptionBox::close()
     m_panes.Picture1->setPixmap(m_panes.Picture20);
     m_panes.Picture1->setToolTip(u"Open description"_s);
     m_panes.Picture16->hide();
-    m_panes.slideit(Closed);
-    descSlide = Closed;
+    m_panes.slideit(DescSlide::Closed);
+    descSlide = DescSlide::Closed;
 }
 
 void DescriptionBox::closetext2()

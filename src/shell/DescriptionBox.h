@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/ViewKinds.h"
+
 #include <QObject>
 
 namespace scentry {
 
-struct AppState;
 class MainPanes;
 
 // The description box under the panes: closed it is a grey strip that shows the selected
@@ -15,13 +16,12 @@ class DescriptionBox : public QObject
     Q_OBJECT
 
 public:
-    static constexpr qint16 Open = 0;
-    static constexpr qint16 Closed = 4;
+    explicit DescriptionBox(MainPanes& panes, QObject* parent = nullptr);
 
-    DescriptionBox(MainPanes& panes, const AppState& state, QObject* parent = nullptr);
+    DescSlide descSlide = DescSlide::Closed;
 
-    qint16 descSlide = Closed;
-
+    // Only the Hot Dogs' comments are edited in the box.
+    void followView(View view);
     // A click on the box's button: opens or closes it.
     void toggle();
     // Abandons an edit in progress: an editable box is closed.
@@ -41,7 +41,7 @@ private:
     void close();
 
     MainPanes& m_panes;
-    const AppState& m_state;
+    bool m_hotDogsShown = false;
 };
 
 } // namespace scentry

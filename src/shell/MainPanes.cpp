@@ -1,6 +1,5 @@
 #include "shell/MainPanes.h"
 
-#include "core/AppState.h"
 #include "core/WindowLayout.h"
 #include "platform/ui/BannerView.h"
 #include "platform/ui/ClickableLabel.h"
@@ -36,9 +35,8 @@ QPixmap artwork(const QString& name)
 
 } // namespace
 
-MainPanes::MainPanes(const AppState& state, QNetworkAccessManager& network, QWidget* parent)
+MainPanes::MainPanes(QNetworkAccessManager& network, QWidget* parent)
     : QWidget(parent)
-    , m_state(state)
 {
     setObjectName(u"MainPanes"_s);
     setMouseTracking(true);
@@ -197,14 +195,19 @@ Twips MainPanes::twips() const
     return Twips::forScreen(screen());
 }
 
+void MainPanes::followView(View view)
+{
+    m_view = view;
+}
+
 bool MainPanes::isResultListVisible() const
 {
     return lvListView->isVisibleTo(this);
 }
 
-void MainPanes::slideit(qint16 slide)
+void MainPanes::slideit(DescSlide slide)
 {
-    descriptionHeightTwips = slide == 0 ? 1050 : 200;
+    descriptionHeightTwips = slide == DescSlide::Open ? 1050 : 200;
     layoutWindow();
 }
 
@@ -240,7 +243,7 @@ void MainPanes::layoutWindow()
     in.toolbarStripHeight = t.fromPixelsY(Frame1->height());
     in.descriptionButtonWidth = DescriptionButtonWidth;
     in.firstColumnWidth = FirstColumnWidth;
-    in.currentView = m_state.views.currentView;
+    in.currentView = m_view;
     in.resultListVisible = isResultListVisible();
     in.categoryTreeVisible = TreeView2->isVisibleTo(this);
     in.siteTreeVisible = tvTreeview->isVisibleTo(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ViewKinds.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -26,7 +28,6 @@ inline constexpr int Send = 5;
 inline constexpr int Find = 6;
 } // namespace BarButton
 
-struct AppState;
 class BannerView;
 class ClickableLabel;
 class KeyedTree;
@@ -44,13 +45,16 @@ class MainPanes : public QWidget
 public:
     static constexpr int ButtonCount = 7;
 
-    MainPanes(const AppState& state, QNetworkAccessManager& network, QWidget* parent = nullptr);
+    explicit MainPanes(QNetworkAccessManager& network, QWidget* parent = nullptr);
 
     // Lays the controls out for the window's size and the visible pane; nothing while the
     // window is minimised.
     void layoutWindow();
     // The description box's height in twips; lays the window out.
-    void slideit(qint16 slide);
+    void slideit(DescSlide slide);
+
+    // The active kind of view, which the layout gives its own places.
+    void followView(View view);
 
     Twips twips() const;
     bool isResultListVisible() const;
@@ -101,7 +105,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const AppState& m_state;
+    View m_view = View::CategoryTree;
 
     void createButtonBar();
     void createShortcuts();

@@ -88,7 +88,7 @@ TEST_F(BannerTest, theStartPageLeadsToTheAdvertisements)
     EXPECT_EQ(server.hits(StartPath), 0);
     EXPECT_EQ(server.hits(AdsPath), 1);
     EXPECT_EQ(banner().currentAddress(), server.url(AdsPath));
-    EXPECT_EQ(state.online.adsState, u"0"_s);
+    EXPECT_EQ(state.online.adsState, AdsState::Rotating);
     EXPECT_TRUE(shell.opened.isEmpty());
 }
 
@@ -114,9 +114,9 @@ TEST_F(BannerTest, withRotationOffTheOffPageShowsAndNothingReloads)
     open();
     ASSERT_TRUE(showsText(u"Rotation off"_s));
     EXPECT_EQ(server.hits(AdsPath), 0);
-    EXPECT_EQ(state.online.adsState, u"2"_s);
+    EXPECT_EQ(state.online.adsState, AdsState::RotationOffRequested);
     timer().tick();
-    EXPECT_EQ(state.online.adsState, u"1"_s);
+    EXPECT_EQ(state.online.adsState, AdsState::RotationOffShown);
 
     tickTo(120);
     EXPECT_EQ(state.buttons.tickCount, 1);
@@ -124,12 +124,12 @@ TEST_F(BannerTest, withRotationOffTheOffPageShowsAndNothingReloads)
     EXPECT_EQ(server.hits(OffPath), 1);
 
     // Rotation turned on again (the options dialog) brings the advertisements at the next turn.
-    state.settings.adson = u"0"_s;
+    state.settings.adson = false;
     tickTo(120);
     ASSERT_TRUE(showsText(u"An opening"_s));
-    EXPECT_EQ(state.online.adsState, u"0"_s);
+    EXPECT_EQ(state.online.adsState, AdsState::Rotating);
     // And off again: the next turn shows the off page.
-    state.settings.adson = u"1"_s;
+    state.settings.adson = true;
     tickTo(120);
     ASSERT_TRUE(showsText(u"Rotation off"_s));
     EXPECT_EQ(server.hits(AdsPath), 1);

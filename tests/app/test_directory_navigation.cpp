@@ -51,17 +51,17 @@ TEST_F(DirectoryNavigationTest, backFromAGroupShowsTheListAgain_thenTheCategoryT
     QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
     EXPECT_TRUE(shows(siteTree()));
     EXPECT_FALSE(shows(groupTree()));
-    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+    EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerList);
     QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(state.views.currentView, 4);
+    EXPECT_EQ(views().currentView(), View::CategoryTree);
 }
 
 TEST_F(DirectoryNavigationTest, aMissingCategoryFileLeavesTheTreeEmpty)
 {
     delete window;
     QFile::remove(state.paths().dataFile(DataFileName::Categories));
-    state.startup.loadState = 0;
+    state.startup.loadState = LoadState::NotLoaded;
     open();
     EXPECT_EQ(panes().TreeView2->nodeCount(), 0);
     EXPECT_EVENTUALLY_EQ(prompts.texts().count(u"There is Data Corruption in the Database\r"

@@ -60,8 +60,8 @@ TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
 
     scentry.start();
     EXPECT_EQ(visibleWindows(), (QStringList{u"frmMain"_s, u"frmSplash"_s}));
-    EXPECT_EQ(scentry.state().buttons.startPhase, u"1"_s);
-    EXPECT_EQ(scentry.state().startup.loadState, 1);
+    EXPECT_EQ(scentry.state().buttons.startPhase, StartPhase::SplashShown);
+    EXPECT_EQ(scentry.state().startup.loadState, LoadState::Loaded);
     // No directory yet: the missing search count was reported during the load.
     ASSERT_FALSE(prompts.asked.isEmpty());
     EXPECT_EQ(prompts.asked.front().title, u"Scentry Alert!"_s);
@@ -134,16 +134,16 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     const QPointer<frmMain> first = scentry.mainWindow();
     ASSERT_NE(first, nullptr);
     first->closeSplash();
-    scentry.state().search.searchLoaded = u"1"_s;
+    scentry.state().search.searchLoaded = true;
 
     Q_EMIT first->restartRequested();
     ASSERT_EVENTUALLY(first.isNull());
 
     ASSERT_NE(scentry.mainWindow(), nullptr);
     EXPECT_EQ(visibleWindows(), QStringList{u"frmMain"_s});
-    EXPECT_EQ(scentry.state().buttons.startPhase, u"2"_s);
-    EXPECT_EQ(scentry.state().search.searchLoaded, u"0"_s);
-    EXPECT_EQ(scentry.state().startup.loadState, 1);
+    EXPECT_EQ(scentry.state().buttons.startPhase, StartPhase::SplashClosed);
+    EXPECT_FALSE(scentry.state().search.searchLoaded);
+    EXPECT_EQ(scentry.state().startup.loadState, LoadState::Loaded);
     closeAll();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/WindowHelpers.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 #include "support/Eventually.h"
 #include "support/ServicesFixture.h"
 
@@ -71,9 +72,9 @@ TEST_F(FrmMainTest, withoutADirectory_theSearchCountAlertComesDuringTheLoad)
                                          u"checking."_s);
     EXPECT_EQ(prompts.asked[0].title, u"Scentry Alert!"_s);
     EXPECT_EQ(prompts.asked[0].icon, Prompts::Icon::Critical);
-    EXPECT_EQ(state.buttons.startPhase, u"2"_s);
-    EXPECT_EQ(state.startup.dataError, u"1"_s);
-    EXPECT_EQ(state.startup.loadState, 1);
+    EXPECT_EQ(state.buttons.startPhase, StartPhase::SplashClosed);
+    EXPECT_TRUE(state.startup.dataError);
+    EXPECT_EQ(state.startup.loadState, LoadState::Loaded);
 }
 
 TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheCategoryTree)
@@ -82,11 +83,11 @@ TEST_F(FrmMainTest, firstActivationTellsOfTheDamagedDirectoryOnce_andFocusesTheC
     prompts.asked.clear();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    ASSERT_EVENTUALLY_EQ(state.startup.loadState, 2);
+    ASSERT_EVENTUALLY_EQ(state.startup.loadState, LoadState::Activated);
 
     EXPECT_THAT(prompts.texts(), ElementsAre(u"There is Data Corruption in the Database\r"
                                              u"please use the update under help"_s));
-    EXPECT_EQ(state.startup.dataError, u"0"_s);
+    EXPECT_FALSE(state.startup.dataError);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"TreeView2"_s);
 
     auto* other = new QWidget;
@@ -105,7 +106,7 @@ TEST_F(FrmMainTest, withABuiltDirectory_noAlertAndTheSearchTableIsSized)
     openMainWindow();
 
     EXPECT_TRUE(prompts.asked.isEmpty());
-    EXPECT_EQ(state.startup.dataError, u"0"_s);
+    EXPECT_FALSE(state.startup.dataError);
     EXPECT_EQ(state.startup.searchLimit, 25);
     EXPECT_EQ(window->searchTable().searchLimit(), 25);
 }
@@ -136,7 +137,7 @@ TEST_F(FrmMainTest, anExistingBookmarkFolderIsLeftAsTheUserArrangedIt)
 
 TEST_F(FrmMainTest, theLoadSequenceRunsOnlyWhileLoadStateIsZero)
 {
-    state.startup.loadState = 2;
+    state.startup.loadState = LoadState::Activated;
     openMainWindow();
     EXPECT_FALSE(QDir(folder.file(u"cache"_s)).exists());
     EXPECT_TRUE(prompts.asked.isEmpty());
@@ -144,13 +145,9 @@ TEST_F(FrmMainTest, theLoadSequenceRunsOnlyWhileLoadStateIsZero)
 
 TEST_F(FrmMainTest, loadEndsWithTheInitialPaneAndTheTimerRunning)
 {
-    state.views.currentView = 1;
-    state.views.returnPane = 0;
-    state.lookup.fetchOnly = u"1"_s;
     openMainWindow();
-    EXPECT_EQ(state.views.currentView, 4);
-    EXPECT_EQ(state.views.returnPane, 4);
-    EXPECT_EQ(state.lookup.fetchOnly, u"0"_s);
+    EXPECT_EQ(window->views().currentView(), View::CategoryTree);
+    EXPECT_EQ(window->views().returnPane(), Pane::CategoryTree);
     EXPECT_TRUE(window->timer().Timer2().isActive());
     EXPECT_EQ(window->timer().Timer2().interval(), 1000);
 }
@@ -175,7 +172,7 @@ TEST_F(FrmMainTest, aWindowSavedOffTheDesktopStartsAtTheCorner)
     for (const QString& left : {u"-15"_s, u"99999999"_s}) {
         settings.save(SettingKeys::MainLeft, left);
         settings.save(SettingKeys::MainTop, u"600"_s);
-        state.startup.loadState = 0;
+        state.startup.loadState = LoadState::NotLoaded;
         openMainWindow();
         EXPECT_EQ(window->pos(), QPoint(0, 0)) << left.toStdString();
         delete window;
@@ -217,7 +214,7 @@ TEST_F(FrmMainTest, closingWhileMinimisedOrMaximisedKeepsTheSavedPlacement)
 {
     for (const auto state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
         settings.save(SettingKeys::MainLeft, u"1234"_s);
-        this->state.startup.loadState = 0;
+        this->state.startup.loadState = LoadState::NotLoaded;
         openMainWindow();
         window->show();
         window->setWindowState(state);
@@ -234,7 +231,7 @@ TEST_F(FrmMainTest, anUpgradeProgramLeftBehindIsDeletedAtClose_butNotOneCreatedL
     window->close();
     EXPECT_FALSE(QFile::exists(folder.file(u"upgrade"_s)));
 
-    state.startup.loadState = 0;
+    state.startup.loadState = LoadState::NotLoaded;
     openMainWindow();
     folder.write(u"upgrade"_s, "new");
     window->close();
@@ -303,7 +300,7 @@ TEST_F(FrmMainTest, aCheckBoxThatIsNotANumberIsLoggedUnderGetregistery)
     EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains("Type mismatch 13 getregistery\r\n"));
     EXPECT_TRUE(window->menus().roamlyuse->isChecked());
     EXPECT_TRUE(window->menus().useroamly->isChecked());
-    EXPECT_EQ(state.startup.loadState, 1);
+    EXPECT_EQ(state.startup.loadState, LoadState::Loaded);
 }
 
 TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
@@ -312,14 +309,14 @@ TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
     openMainWindow();
     QPointer<frmSplash> splash = new frmSplash(services);
     splash->show();
-    EXPECT_EQ(state.buttons.startPhase, u"1"_s);
+    EXPECT_EQ(state.buttons.startPhase, StartPhase::SplashShown);
 
     window->timer().tick();
     EXPECT_TRUE(splash->isVisible());
     window->timer().tick();
     EXPECT_TRUE(splash.isNull() || !splash->isVisible());
     // The same tick fetches the hover pictures, which ends the start-up.
-    EXPECT_EQ(state.buttons.startPhase, u"3"_s);
+    EXPECT_EQ(state.buttons.startPhase, StartPhase::HoverPicturesLoaded);
     EXPECT_EQ(state.buttons.tickCount, 2);
 }
 

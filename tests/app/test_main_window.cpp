@@ -6,8 +6,8 @@
 #include "platform/ui/Twips.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
-#include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewStateController.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
     QTextEdit* text = panes().Text2;
     EXPECT_EQ(text->height(), pixelsY(375));
     QTest::mouseClick(panes().Picture1, Qt::LeftButton);
-    EXPECT_EQ(window->description().descSlide, 0);
+    EXPECT_EQ(window->description().descSlide, DescSlide::Open);
     EXPECT_EQ(text->height(), pixelsY(1050));
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_FALSE(panes().Picture16->isVisible());
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
 
     // Read-only, it stays open when an edit would be abandoned.
     window->description().closetext2();
-    EXPECT_EQ(window->description().descSlide, 0);
+    EXPECT_EQ(window->description().descSlide, DescSlide::Open);
 
     QTest::mouseClick(panes().Picture1, Qt::LeftButton);
     EXPECT_EQ(text->height(), pixelsY(200));
@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
 
 TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
 {
-    state.views.currentView = 100;
+    views().activate(View::HotDogs);
     QTest::mouseClick(panes().Picture1, Qt::LeftButton);
     EXPECT_FALSE(panes().Text2->isReadOnly());
     EXPECT_TRUE(panes().Picture16->isVisible());
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
     // Any button of the bar abandons the edit.
     pressButton(2);
     EXPECT_TRUE(panes().Text2->isReadOnly());
-    EXPECT_EQ(window->description().descSlide, 4);
+    EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
     EXPECT_FALSE(panes().Picture16->isVisible());
 }
 
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, addExplainsWhereItWorks)
     pressButton(3);
     EXPECT_EQ(prompts.texts(), QStringList{u"Please select a bookmark."_s});
 
-    state.views.currentView = 100;
+    views().activate(View::HotDogs);
     pressButton(3);
     EXPECT_EQ(prompts.texts().back(),
               u"To add to Hot Dogs you\rmust be in the Jobs Folders,\rBone Yard, or Find 'Em"_s);
@@ -168,14 +168,14 @@ TEST_F(MainWindowTest, backFromTheResultListReturnsToTheTreeItCameFrom)
     panes().lvListView->show();
     button(6)->show();
     button(1)->hide();
-    state.views.currentView = 2;
+    views().activate(View::ResultList);
 
     pressButton(0);
     EXPECT_TRUE(shows(panes().tvTreeview));
     EXPECT_FALSE(shows(panes().lvListView));
     EXPECT_TRUE(shows(button(1)));
     EXPECT_FALSE(shows(button(6)));
-    EXPECT_EQ(state.views.currentView, 1);
+    EXPECT_EQ(views().currentView(), View::SiteTrees);
 }
 
 TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
@@ -185,9 +185,9 @@ TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
     pressButton(0);
     // Back first shows the panels, so the toggle then shows "Done" in place of the count.
     EXPECT_EQ(status().simpleText(), u"Done"_s);
-    EXPECT_EQ(state.siteViews.countShown, u"0"_s);
+    EXPECT_FALSE(state.siteViews.countShown);
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(state.views.returnPane, 4);
+    EXPECT_EQ(views().returnPane(), Pane::CategoryTree);
 }
 
 TEST_F(MainWindowTest, theButtonsLookPressedUntilReleased)
@@ -217,11 +217,11 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
     moveTo(button(0)->rect().center());
     EXPECT_EQ(button(0)->currentAddress(), normal);
 
-    state.buttons.startPhase = u"3"_s;
+    state.buttons.startPhase = StartPhase::HoverPicturesLoaded;
     moveTo(button(0)->rect().center() + QPoint(1, 0));
     EXPECT_EQ(button(0)->currentAddress(), hover);
     EXPECT_EQ(window->buttons().hoverShown[0], 1);
-    EXPECT_EQ(state.buttons.hoverActive, 1);
+    EXPECT_TRUE(state.buttons.hoverActive);
 
     // The transparent corner is not on the picture.
     moveTo(QPoint(1, 1));
@@ -232,18 +232,18 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
     moveTo(button(0)->rect().center());
     QTest::mouseMove(panes().TreeView2->viewport(), QPoint(30, 30));
     EXPECT_EQ(button(0)->currentAddress(), normal);
-    EXPECT_EQ(state.buttons.hoverActive, 0);
+    EXPECT_FALSE(state.buttons.hoverActive);
 }
 
 TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)
 {
-    state.buttons.startPhase = u"1"_s;
+    state.buttons.startPhase = StartPhase::SplashShown;
     state.buttons.tickCount = 0;
     MainTimer& timer = window->timer();
     timer.tick();
-    EXPECT_EQ(state.buttons.startPhase, u"1"_s);
+    EXPECT_EQ(state.buttons.startPhase, StartPhase::SplashShown);
     timer.tick();
-    EXPECT_EQ(state.buttons.startPhase, u"3"_s);
+    EXPECT_EQ(state.buttons.startPhase, StartPhase::HoverPicturesLoaded);
     EXPECT_TRUE(button(0)->isCached(state.paths().gifAddress(u"over0.gif")) ||
                 button(6)->currentAddress() == state.paths().gifAddress(u"button6.gif"));
     EXPECT_EQ(button(6)->currentAddress(), state.paths().gifAddress(u"button6.gif"));
@@ -262,8 +262,8 @@ TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)
     timer.tick();
     EXPECT_EQ(state.buttons.tickCount, 0);
     EXPECT_EQ(reloads, 1);
-    state.settings.adson = u"1"_s;
-    state.online.adsState = u"1"_s;
+    state.settings.adson = true;
+    state.online.adsState = AdsState::RotationOffShown;
     state.buttons.tickCount = 119;
     timer.tick();
     EXPECT_EQ(state.buttons.tickCount, 1);
@@ -288,13 +288,13 @@ TEST_F(MainWindowTest, aLinkDroppedOnAddAsksForItsTitle)
     drop(u"https://jobs.example/opening"_s);
     EXPECT_EQ(prompts.texts(), QStringList{u"URL does not have a title"_s});
     // No title given: nothing is added and the drop waits for a title.
-    EXPECT_EQ(window->buttons().linkDropped, u"1"_s);
+    EXPECT_TRUE(window->buttons().linkDropped);
     EXPECT_TRUE(added.isEmpty());
 
     prompts.inputAnswers = {u"An opening"_s};
     drop(u"https://jobs.example/opening"_s);
     EXPECT_EQ(added, u"https://jobs.example/opening An opening"_s);
-    EXPECT_TRUE(window->buttons().linkDropped.isEmpty());
+    EXPECT_FALSE(window->buttons().linkDropped);
 }
 
 TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
@@ -313,8 +313,8 @@ TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
     EXPECT_EQ(window->frameGeometry().top(), desktopTop);
 
     // With the rotation off the window is left as it is.
-    state.settings.adson = u"1"_s;
-    state.online.adsState = u"1"_s;
+    state.settings.adson = true;
+    state.online.adsState = AdsState::RotationOffShown;
     window->resize(300, window->height());
     window->timer().tick();
     EXPECT_EQ(window->width(), 300);
@@ -335,14 +335,14 @@ TEST_F(MainWindowTest, menusGetTheirPicturesWhenFirstOpened)
 TEST_F(MainWindowTest, theShortcutPicturesOpenHotDogsAndBoneyard)
 {
     QTest::mouseClick(panes().Picture23, Qt::LeftButton);
-    EXPECT_EQ(state.views.currentView, 100);
+    EXPECT_EQ(views().currentView(), View::HotDogs);
     EXPECT_TRUE(shows(panes().Frame1));
     EXPECT_TRUE(shows(panes().TreeView1));
     QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
     QTest::mouseClick(panes().Picture24, Qt::LeftButton);
-    EXPECT_EQ(state.views.currentView, 10);
+    EXPECT_EQ(views().currentView(), View::Boneyard);
     EXPECT_FALSE(shows(panes().Frame1));
-    EXPECT_EQ(state.views.returnPane, 2);
+    EXPECT_EQ(views().returnPane(), Pane::Boneyard);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ struct Glimpse
 {
     QString checkText;
     QString downloadText;
-    QString upgradeMode;
+    UpgradeMode upgradeMode;
 };
 
 // Help > Update Scentry > "Check for new version of Scentry", through the main window against a
@@ -122,17 +122,17 @@ TEST_F(UpgradeCommandsTest, aNewerSignedReleaseIsInstalledAndHandedOver)
     // Scentry ends: its main window closed, and the upgrade program it started stays.
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(QFile::exists(folder.file(u"upgrade"_s)));
-    EXPECT_EQ(state.online.upgradeMode, u" "_s);
+    EXPECT_EQ(state.online.upgradeMode, UpgradeMode::DirectoryUpdate);
 
     ASSERT_FALSE(glimpses.empty());
     EXPECT_EQ(glimpses.front().checkText, u"Searching for Upgrade|Connection established"_s);
-    EXPECT_EQ(glimpses.front().upgradeMode, u"V"_s);
+    EXPECT_EQ(glimpses.front().upgradeMode, UpgradeMode::ProgramUpgrade);
     const auto download = std::find_if(glimpses.cbegin(), glimpses.cend(),
                                        [](const Glimpse& g) { return !g.downloadText.isEmpty(); });
     ASSERT_NE(download, glimpses.cend());
     EXPECT_EQ(download->downloadText, u"Downloading Data file: "_s);
     EXPECT_TRUE(download->checkText.isEmpty());
-    EXPECT_EQ(download->upgradeMode, u" "_s);
+    EXPECT_EQ(download->upgradeMode, UpgradeMode::DirectoryUpdate);
 }
 
 TEST_F(UpgradeCommandsTest, anOlderOrEqualVersionIsUpToDate)
@@ -323,7 +323,7 @@ TEST_F(UpgradeCommandsTest, aCheckWhileTheServerIsBusyIsLoggedAndTurnedAway)
 
     ASSERT_EQ(prompts.texts(), (QStringList{u"Server busy please try later"_s, upToDate()}));
     EXPECT_TRUE(errorLog().contains("checkupgrade"));
-    EXPECT_EQ(state.online.upgradeMode, u" "_s);
+    EXPECT_EQ(state.online.upgradeMode, UpgradeMode::DirectoryUpdate);
 }
 
 } // namespace

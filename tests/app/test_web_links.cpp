@@ -68,14 +68,14 @@ TEST_F(WebLinksTest, anAddressTheShellCannotOpenIsNotFound)
 TEST_F(WebLinksTest, withTheCompanionBrowserChosenNothingOpens_untilOpenUrlWasUsed)
 {
     menus().roamlyuse->setChecked(true);
-    state.settings.roamlyuse = u"0"_s;
+    state.settings.roamlyuse = false;
     menus().techsupport->trigger();
     EXPECT_TRUE(shell.opened.isEmpty());
-    EXPECT_EQ(state.settings.roamlyuse, u"1"_s);
+    EXPECT_TRUE(state.settings.roamlyuse);
     EXPECT_TRUE(state.online.fetchUrl.isEmpty());
 
     // After "Open URL" the user's browser takes the program's links again.
-    state.online.openUrlRequested = u"1"_s;
+    state.online.openUrlRequested = true;
     menus().techsupport->trigger();
     EXPECT_EQ(shell.opened, QStringList{u"http://help.test/help/forum/"_s});
     EXPECT_FALSE(menus().roamlyuse->isChecked());
@@ -84,7 +84,7 @@ TEST_F(WebLinksTest, withTheCompanionBrowserChosenNothingOpens_untilOpenUrlWasUs
 TEST_F(WebLinksTest, openUrlOpensTheSiteSelectedInTheSiteTree)
 {
     menus().open_url_default->trigger();
-    EXPECT_EQ(state.online.openUrlRequested, u"1"_s);
+    EXPECT_TRUE(state.online.openUrlRequested);
     EXPECT_TRUE(shell.opened.isEmpty());
 
     openCategory(1);
@@ -120,39 +120,39 @@ TEST_F(WebLinksTest, theDefaultBrowserChoiceIsSavedBothWays)
     roamlyuse->trigger();
     EXPECT_TRUE(roamlyuse->isChecked());
     EXPECT_TRUE(menus().useroamly->isChecked());
-    EXPECT_EQ(state.settings.roamlyuse, u"1"_s);
+    EXPECT_TRUE(state.settings.roamlyuse);
     EXPECT_EQ(settings.read(SettingKeys::roamlyuse), u"1"_s);
 
     roamlyuse->trigger();
     EXPECT_FALSE(roamlyuse->isChecked());
     EXPECT_FALSE(menus().useroamly->isChecked());
-    EXPECT_EQ(state.settings.roamlyuse, u"0"_s);
+    EXPECT_FALSE(state.settings.roamlyuse);
     EXPECT_EQ(settings.read(SettingKeys::roamlyuse), u"0"_s);
 }
 
 TEST_F(WebLinksTest, theRightClickChoiceHoldsForThisRunOnly)
 {
-    state.online.openUrlRequested = u"1"_s;
+    state.online.openUrlRequested = true;
     menus().useroamly->trigger();
     EXPECT_TRUE(menus().useroamly->isChecked());
     EXPECT_TRUE(menus().roamlyuse->isChecked());
-    EXPECT_EQ(state.settings.roamlyuse, u"1"_s);
-    EXPECT_EQ(state.online.openUrlRequested, u"0"_s);
+    EXPECT_TRUE(state.settings.roamlyuse);
+    EXPECT_FALSE(state.online.openUrlRequested);
     EXPECT_EQ(settings.read(SettingKeys::roamlyuse), u"0"_s);
 
     menus().useroamly->trigger();
     EXPECT_FALSE(menus().useroamly->isChecked());
     EXPECT_FALSE(menus().roamlyuse->isChecked());
-    EXPECT_EQ(state.settings.roamlyuse, u"0"_s);
+    EXPECT_FALSE(state.settings.roamlyuse);
 }
 
 TEST_F(WebLinksTest, theCompanionBrowserMenuShowsTheChoiceInMemory)
 {
     EXPECT_FALSE(menus().roamly->menuAction()->isVisible());
-    state.settings.roamlyuse = u"1"_s;
+    state.settings.roamlyuse = true;
     Q_EMIT menus().roamly->aboutToShow();
     EXPECT_TRUE(menus().roamlyuse->isChecked());
-    state.settings.roamlyuse = u"0"_s;
+    state.settings.roamlyuse = false;
     Q_EMIT menus().roamly->aboutToShow();
     EXPECT_FALSE(menus().roamlyuse->isChecked());
 }

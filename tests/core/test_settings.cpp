@@ -121,7 +121,7 @@ TEST_F(SettingsTest, startupReadsTheCopiesInOrder)
              "promptsub=1\n");
     SettingsCopies copies;
     readStartupSettings(SettingsStore(iniPath()), copies);
-    EXPECT_EQ(copies.roamlyuse, u"1"_s);
+    EXPECT_TRUE(copies.roamlyuse);
     EXPECT_EQ(copies.qsub, 1);
     EXPECT_EQ(copies.qmess, 0);
     EXPECT_EQ(copies.outmailserver, u"smtp.example.org"_s);
@@ -143,13 +143,13 @@ TEST_F(SettingsTest, aCheckBoxThatIsNotANumberStopsTheReading_laterKeysKeepTheir
     EXPECT_EQ(copies.confirm, 0);
 }
 
-TEST_F(SettingsTest, browserChoiceIsNormalisedToOneOrZero)
+TEST_F(SettingsTest, browserChoiceIsOnOnlyForOne)
 {
     const struct
     {
         QByteArray stored;
-        QString expected;
-    } cases[] = {{"1", u"1"_s}, {"0", u"0"_s}, {"2", u"0"_s}, {"", u"0"_s}, {"x", u"0"_s}};
+        bool expected;
+    } cases[] = {{"1", true}, {"0", false}, {"2", false}, {"", false}, {"x", false}};
     int file = 0;
     for (const auto& c : cases) {
         // A file of its own per case: the settings reader caches files by name.

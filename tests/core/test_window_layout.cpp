@@ -39,15 +39,15 @@ TEST(WindowLayout, theVisiblePaneFillsTheSpaceBetweenTheBarAndThePanel)
     const struct
     {
         const char* label;
-        qint16 view;
+        View view;
         bool list;
         bool category;
         bool site;
         bool employer;
     } cases[] = {
-        {"category tree", 4, false, true, false, false},
-        {"site tree", 1, false, false, true, false},
-        {"employer tree", 1, false, false, false, true},
+        {"category tree", View::CategoryTree, false, true, false, false},
+        {"site tree", View::SiteTrees, false, false, true, false},
+        {"employer tree", View::SiteTrees, false, false, false, true},
     };
     for (const auto& c : cases) {
         LayoutInput in = standardWindow();
@@ -68,12 +68,12 @@ TEST(WindowLayout, personalTreesAndTheResultList)
 {
     LayoutInput in = standardWindow();
     in.categoryTreeVisible = false;
-    in.currentView = 100;
+    in.currentView = View::HotDogs;
     EXPECT_EQ(*layoutWindow(in).personalTree, QRectF(0, 1350, 7200, 5950));
-    in.currentView = 10;
+    in.currentView = View::Boneyard;
     EXPECT_EQ(*layoutWindow(in).personalTree, QRectF(0, 900, 7200, 6400));
 
-    in.currentView = 2;
+    in.currentView = View::ResultList;
     in.resultListVisible = true;
     const LayoutResult out = layoutWindow(in);
     EXPECT_EQ(*out.resultList, QRectF(0, 900, 7200, 6400));

@@ -33,13 +33,11 @@ protected:
     {
         test::buildFixtureDirectory(folder, clock);
         state.appFolder = folder.path();
-        state.views.currentView = 1;
     }
 
-    void lookUp(int number)
+    void lookUp(qint64 number, RecordSource source = RecordSource::SiteTrees)
     {
-        state.siteViews.recordKey = QString::number(number);
-        lookup.openSite();
+        lookup.openSite(QString::number(number), source);
     }
     int loggedFailures() const
     {
@@ -80,26 +78,19 @@ TEST_F(SiteLookupTest, aMailAddressGoesToTheMailProgramAndIsRecordedToo)
 TEST_F(SiteLookupTest, theResultListHandsADetailPositionInstead)
 {
     FixedRecordReader<IndexRecord> index(state.paths().dataFile(DataFileName::DetailIndex));
-    state.views.currentView = 2;
-    lookUp(index.read(JobsOffered).position);
+    lookUp(index.read(JobsOffered).position, RecordSource::ResultList);
     EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
 }
 
-TEST_F(SiteLookupTest, requestsReturnTheAddressOrTheDetailsInsteadOfOpening)
+TEST_F(SiteLookupTest, queriesReturnTheAddressOrTheDetailsInsteadOfOpening)
 {
-    state.lookup.fetchOnly = u"8"_s;
-    lookUp(Dice);
-    EXPECT_EQ(state.lookup.fetchedDescription, u"Technology jobs."_s);
-    EXPECT_EQ(state.lookup.fetchedUrl, u"http://www.dice.com/"_s);
-    EXPECT_EQ(state.lookup.fetchOnly, u"0"_s);
-
-    // Both requests at once: the mail request wins and the other waits for the next lookup.
-    state.mail.mailLookup = u"1"_s;
-    state.lookup.fetchOnly = u"1"_s;
-    lookUp(MailThePack);
-    EXPECT_EQ(state.mail.mailLookupUrl, u"mailto:jobs@example.org"_s);
-    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
-    EXPECT_EQ(state.lookup.fetchOnly, u"1"_s);
+    const std::optional<SiteRecord> dice =
+        lookup.siteEntry(QString::number(Dice), RecordSource::SiteTrees);
+    ASSERT_TRUE(dice);
+    EXPECT_EQ(dice->description, u"Technology jobs."_s);
+    EXPECT_EQ(dice->address, u"http://www.dice.com/"_s);
+    EXPECT_EQ(lookup.mailAddress(QString::number(MailThePack), RecordSource::SiteTrees),
+              u"mailto:jobs@example.org"_s);
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_TRUE(historyFiles().isEmpty());
 }
@@ -113,11 +104,11 @@ TEST_F(SiteLookupTest, failedLookupsLogOnceAndDoNothingElse)
     } cases[] = {{"zero", 0}, {"beyond the index", 9999}, {"a folder", Boards}};
     int expected = 0;
     for (const auto& c : cases) {
-        state.mail.mailLookup = u"1"_s;
         lookUp(c.number);
         EXPECT_EQ(loggedFailures(), ++expected) << c.label;
-        // A failed lookup meets no request: the flag waits for the next one.
-        EXPECT_EQ(state.mail.mailLookup, u"1"_s) << c.label;
+        EXPECT_FALSE(lookup.siteEntry(QString::number(c.number), RecordSource::SiteTrees))
+            << c.label;
+        EXPECT_EQ(loggedFailures(), ++expected) << c.label;
     }
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_TRUE(historyFiles().isEmpty());
@@ -190,16 +181,13 @@ TEST_F(SiteLookupTest, aRecordIsReadFromTheSourceOfTheViewThatHoldsTheNode_whate
         {"no entry", u"0"_s, RecordSource::SiteTrees, std::nullopt, {}},
         {"no position", u"0"_s, RecordSource::ResultList, std::nullopt, {}},
     };
-    for (const int shownLast : {1, 2}) {
-        state.views.currentView = static_cast<qint16>(shownLast);
-        for (const auto& c : cases) {
-            const std::optional<SiteRecord> record = lookup.siteRecord(c.key, c.source);
-            ASSERT_EQ(record.has_value(), c.description.has_value()) << c.label;
-            if (!record)
-                continue;
-            EXPECT_EQ(record->description, *c.description) << c.label;
-            EXPECT_EQ(record->address, c.address) << c.label;
-        }
+    for (const auto& c : cases) {
+        const std::optional<SiteRecord> record = lookup.siteRecord(c.key, c.source);
+        ASSERT_EQ(record.has_value(), c.description.has_value()) << c.label;
+        if (!record)
+            continue;
+        EXPECT_EQ(record->description, *c.description) << c.label;
+        EXPECT_EQ(record->address, c.address) << c.label;
     }
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_EQ(loggedFailures(), 0);
@@ -216,16 +204,14 @@ TEST_F(SiteLookupTest, aMailAddressIsLookedUp_andAnEntryWithoutOneIsLogged)
 
 TEST_F(SiteLookupTest, theCompanionBrowserRecordsTheVisitUnderTheHostPart)
 {
-    state.settings.roamlyuse = u"1"_s;
+    state.settings.roamlyuse = true;
     SiteLookup companion(state, log, shell, recordVisit,
                          [](const QString&) { return u"Page title"_s; });
-    state.siteViews.recordKey = QString::number(MailThePack);
-    companion.openSite();
+    companion.openSite(QString::number(MailThePack), RecordSource::SiteTrees);
     EXPECT_EQ(shell.opened, QStringList{u"mailto:jobs@example.org"_s});
     EXPECT_EQ(historyFiles(), QStringList{u"ailto jobs@example org.jbh"_s});
 
-    state.siteViews.recordKey = QString::number(Dice);
-    companion.openSite();
+    companion.openSite(QString::number(Dice), RecordSource::SiteTrees);
     // Web addresses are the companion browser's own: the shell does not get them.
     EXPECT_EQ(shell.opened.size(), 1);
     const HistoryRecord record =

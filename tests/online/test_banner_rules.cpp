@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
@@ -33,75 +35,92 @@ TEST(banner_rules, eachNavigationIsRedirectedCancelledOrHandedToTheBrowser)
         const char* name;
         QString address;
         QString frame;
-        QString adson;
+        bool adson;
         qint16 clicked;
         QString goesTo;
         bool cancelled;
         QString opened;
-        QString adsState; // "-" when left as it was
+        std::optional<AdsState> adsState; // nothing when left as it was
     };
     const Case cases[] = {
         {"blank page while rotating",
          u"Webster://Internal/315"_s,
          {},
-         u"0"_s,
+         false,
          0,
          Ads,
          false,
          {},
-         u"-"_s},
-        {"start page while rotating", Start, {}, u"0"_s, 0, Ads, false, {}, u"0"_s},
+         std::nullopt},
+        {"start page while rotating", Start, {}, false, 0, Ads, false, {}, AdsState::Rotating},
         {"start page, any case",
          u"HTTP://WEB.test:8080/scv2/adshow/adstart.html"_s,
          {},
-         u"0"_s,
+         false,
          0,
          Ads,
          false,
          {},
-         u"0"_s},
-        {"off page while rotating", Off, {}, u"0"_s, 0, Ads, false, {}, u"0"_s},
-        {"start page with rotation off", Start, {}, u"1"_s, 0, Off, false, {}, u"2"_s},
-        {"script with rotation off", Ads, {}, u"1"_s, 0, Off, false, {}, u"2"_s},
-        {"blank page with rotation off",
-         u"Webster://Internal/315"_s,
+         AdsState::Rotating},
+        {"off page while rotating", Off, {}, false, 0, Ads, false, {}, AdsState::Rotating},
+        {"start page with rotation off",
+         Start,
          {},
-         u"1"_s,
+         true,
          0,
          Off,
          false,
          {},
-         u"2"_s},
-        {"script reloaded", Ads, {}, u"0"_s, 0, Ads, false, {}, u"-"_s},
-        {"the fallback stands in", Fallback, {}, u"0"_s, 0, Fallback, false, {}, u"-"_s},
-        {"elsewhere without a click", Elsewhere, {}, u"0"_s, 0, Ads, true, {}, u"-"_s},
+         AdsState::RotationOffRequested},
+        {"script with rotation off",
+         Ads,
+         {},
+         true,
+         0,
+         Off,
+         false,
+         {},
+         AdsState::RotationOffRequested},
+        {"blank page with rotation off",
+         u"Webster://Internal/315"_s,
+         {},
+         true,
+         0,
+         Off,
+         false,
+         {},
+         AdsState::RotationOffRequested},
+        {"script reloaded", Ads, {}, false, 0, Ads, false, {}, std::nullopt},
+        {"the fallback stands in", Fallback, {}, false, 0, Fallback, false, {}, std::nullopt},
+        {"elsewhere without a click", Elsewhere, {}, false, 0, Ads, true, {}, std::nullopt},
         {"elsewhere without a click, rotation off",
          Elsewhere,
          {},
-         u"1"_s,
+         true,
          0,
          Ads,
          true,
          {},
-         u"-"_s},
-        {"a click goes to the browser", Elsewhere, u"_blank"_s, u"0"_s, 1, Ads, true, Elsewhere,
-         u"-"_s},
-        {"a frame of the script", Ads, u"_top"_s, u"0"_s, 0, Ads, true, {}, u"-"_s},
+         std::nullopt},
+        {"a click goes to the browser", Elsewhere, u"_blank"_s, false, 1, Ads, true, Elsewhere,
+         std::nullopt},
+        {"a frame of the script", Ads, u"_top"_s, false, 0, Ads, true, {}, std::nullopt},
         {"a clicked secure page goes to the browser",
          u"https://jobs.test/a"_s,
          {},
-         u"0"_s,
+         false,
          1,
          Ads,
          true,
          u"https://jobs.test/a"_s,
-         u"-"_s},
+         std::nullopt},
     };
     const BannerRules rules(Sites);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Navigation navigation{c.address, c.frame, false};
-        QString adsState = u"-"_s;
+        // A value beforeNavigate never sets stands for "left as it was".
+        AdsState adsState = AdsState::RotationOffShown;
         qint16 clicked = c.clicked;
 
         const QString opened = rules.beforeNavigate(navigation, c.adson, adsState, clicked);
@@ -109,7 +128,7 @@ TEST(banner_rules, eachNavigationIsRedirectedCancelledOrHandedToTheBrowser)
         EXPECT_EQ(navigation.address, c.goesTo);
         EXPECT_EQ(navigation.cancel, c.cancelled);
         EXPECT_EQ(opened, c.opened);
-        EXPECT_EQ(adsState, c.adsState);
+        EXPECT_EQ(adsState, c.adsState.value_or(AdsState::RotationOffShown));
         EXPECT_EQ(clicked, 0);
         // A frame is cleared only when the script was to open in one.
         EXPECT_EQ(navigation.frame.isEmpty(), c.frame.isEmpty() || c.address == Ads);
@@ -125,9 +144,9 @@ TEST(banner_rules, aClickedAddressThatIsNoWebPage_opensNothing)
           u"data:text/html,x"_s}) {
         SCOPED_TRACE(address.toStdString());
         Navigation navigation{address, u"_blank"_s, false};
-        QString adsState = u"-"_s;
+        AdsState adsState = AdsState::Rotating;
         qint16 clicked = 1;
-        EXPECT_TRUE(rules.beforeNavigate(navigation, u"0", adsState, clicked).isEmpty());
+        EXPECT_TRUE(rules.beforeNavigate(navigation, false, adsState, clicked).isEmpty());
         EXPECT_TRUE(navigation.cancel);
         EXPECT_EQ(navigation.address, Ads);
         EXPECT_EQ(clicked, 0);
@@ -146,10 +165,10 @@ TEST(banner_rules, aFailedPageFallsBackOnce)
 TEST(banner_rules, onlyTheScriptWhileRotatingIsReloadedInPlace)
 {
     const BannerRules rules(Sites);
-    EXPECT_TRUE(rules.reloadsInPlace(Ads, u"0"));
-    EXPECT_FALSE(rules.reloadsInPlace(Ads, u"1"));
-    EXPECT_FALSE(rules.reloadsInPlace(Off, u"0"));
-    EXPECT_FALSE(rules.reloadsInPlace(Fallback, u"0"));
+    EXPECT_TRUE(rules.reloadsInPlace(Ads, false));
+    EXPECT_FALSE(rules.reloadsInPlace(Ads, true));
+    EXPECT_FALSE(rules.reloadsInPlace(Off, false));
+    EXPECT_FALSE(rules.reloadsInPlace(Fallback, false));
 }
 
 } // namespace

@@ -75,12 +75,11 @@ TEST_F(HotDogOpeningTest, opening_reachesTheShell_andWritesOneHistoryFilePerName
     EXPECT_EQ(historyFiles().size(), 4);
 }
 
-TEST_F(HotDogOpeningTest, whileMailAsksForAnAddress_itIsHandedBackWithoutBlanks_andNothingOpens)
+TEST_F(HotDogOpeningTest, aMailTakesTheAddressWithoutBlanks_andNothingOpens)
 {
-    state.mail.mailLookup = u"1"_s;
-    opener().getkennel(bookmark(u" http://www.dice .com/jobs search/ "_s));
-    EXPECT_EQ(state.mail.mailLookupUrl, u"http://www.dice.com/jobssearch/"_s);
-    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
+    EXPECT_EQ(HotDogOpener::mailAddress(bookmark(u" http://www.dice .com/jobs search/ "_s)),
+              u"http://www.dice.com/jobssearch/"_s);
+    EXPECT_TRUE(HotDogOpener::mailAddress(folder.file(u"bookmark/Jobs/Gone.07"_s)).isEmpty());
     EXPECT_THAT(shell.opened, IsEmpty());
     EXPECT_THAT(historyFiles(), IsEmpty());
 }
@@ -147,11 +146,11 @@ TEST_F(HotDogOpeningTest, withTheCompanionBrowser_theShellGetsOnlyWhatIsNeitherW
                                    {u"https://secure.example/"_s, true},
                                    {u"mailto:jobs@example.com"_s, true}};
     for (const CompanionCase& c : cases) {
-        state.settings.roamlyuse = u"2"_s;
+        state.settings.roamlyuse = true;
         shell.opened.clear();
         opener().getkennel(bookmark(c.url));
         EXPECT_EQ(shell.opened.size(), c.shellOpens ? 1 : 0) << c.url.toStdString();
-        EXPECT_EQ(state.settings.roamlyuse, u"1"_s);
+        EXPECT_TRUE(state.settings.roamlyuse);
     }
     // The visits are recorded either way.
     EXPECT_THAT(historyFiles(), ElementsAre(u"030526/"_s, u"030526/Dice com.jbh"_s));

@@ -7,7 +7,7 @@
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
+#include "shell/ViewStateController.h"
 #include "support/FixtureDirectory.h"
 #include "support/ServicesFixture.h"
 #include "support/TreeGestures.h"
@@ -37,22 +37,19 @@ protected:
     {
         m_window = new QMainWindow;
         m_menus = new MainMenus(m_window->menuBar(), m_window);
-        m_panes = new MainPanes(state, network, m_window);
+        m_panes = new MainPanes(network, m_window);
         m_window->setCentralWidget(m_panes);
-        m_description = new DescriptionBox(*m_panes, state, m_window);
-        auto* paneSwitcher = new PaneSwitcher(*m_panes, state, *m_description, m_window);
-        m_paneSwitcher = paneSwitcher;
-        m_views = new DirectoryViews(*m_panes, services, *paneSwitcher, *m_description,
-                                     std::bind_front(&HistoryWriter::addVisit, std::cref(history)),
-                                     {}, m_window);
-        m_views->connectMenus(*m_menus);
-        QObject::connect(m_menus->gototop, &QAction::triggered, paneSwitcher,
-                         &PaneSwitcher::gototop);
-        m_views->loader().loadcats();
-        m_panes->Frame1->hide();
-        m_panes->lvListView->hide();
-        m_panes->TreeView1->hide();
-        paneSwitcher->showCategoryTree();
+        m_description = new DescriptionBox(*m_panes, m_window);
+        m_views = new ViewStateController(*m_panes, state, *m_description, m_window);
+        m_directory = new DirectoryViews(
+            *m_panes, services, *m_views, *m_description,
+            std::bind_front(&HistoryWriter::addVisit, std::cref(history)), {}, m_window);
+        m_directory->connectMenus(*m_menus);
+        QObject::connect(m_menus->gototop, &QAction::triggered, m_views,
+                         &ViewStateController::gototop);
+        m_directory->loader().loadcats();
+        m_views->showInitialPane();
+        m_views->showCategoryTree();
         // The size the program gives its window on a standard screen.
         m_window->resize(Twips::forPrimaryScreen().toPixels(7325, 9500));
         m_window->show();
@@ -63,9 +60,9 @@ protected:
     QMainWindow& window() const { return *m_window; }
     MainPanes& panes() const { return *m_panes; }
     MainMenus& menus() const { return *m_menus; }
-    DirectoryViews& views() const { return *m_views; }
+    DirectoryViews& directory() const { return *m_directory; }
     DescriptionBox& descriptionBox() const { return *m_description; }
-    PaneSwitcher& paneSwitcher() const { return *m_paneSwitcher; }
+    ViewStateController& views() const { return *m_views; }
 
     // Opens the category tree's node at the index, as a double-click does.
     void openCategory(int index)
@@ -82,9 +79,9 @@ private:
     QPointer<QMainWindow> m_window;
     MainMenus* m_menus = nullptr;
     MainPanes* m_panes = nullptr;
-    DirectoryViews* m_views = nullptr;
+    DirectoryViews* m_directory = nullptr;
     DescriptionBox* m_description = nullptr;
-    PaneSwitcher* m_paneSwitcher = nullptr;
+    ViewStateController* m_views = nullptr;
 };
 
 } // namespace scentry::test

@@ -4,6 +4,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/PictureButton.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 #include "support/FixtureDirectory.h"
 #include "support/ServicesFixture.h"
 #include "support/TreeGestures.h"
@@ -38,6 +39,7 @@ protected:
     }
 
     MainPanes& panes() const { return window->panes(); }
+    ViewStateController& views() const { return window->views(); }
     PictureButton* button(int index) const
     {
         return panes().WebsterPro2[static_cast<std::size_t>(index)];

@@ -68,7 +68,7 @@ bool ticked(const QString& stored)
 
 QString tickText(const QCheckBox* box)
 {
-    return box->isChecked() ? u"1"_s : u"0"_s;
+    return flagText(box->isChecked());
 }
 
 qint16 tickValue(const QCheckBox* box)
@@ -301,10 +301,10 @@ void frmOptions::saveMailModes()
 void frmOptions::savePreferences()
 {
     SettingsCopies& copies = m_services.state.settings;
-    copies.roamlyuse = preferencesPage->Option1.at(0)->isChecked() ? u"0"_s : u"1"_s;
-    copies.adson = preferencesPage->Option1.at(5)->isChecked() ? u"0"_s : u"1"_s;
-    m_services.settings.save(SettingKeys::roamlyuse, copies.roamlyuse);
-    m_services.settings.save(SettingKeys::adson, copies.adson);
+    copies.roamlyuse = !preferencesPage->Option1.at(0)->isChecked();
+    copies.adson = !preferencesPage->Option1.at(5)->isChecked();
+    m_services.settings.save(SettingKeys::roamlyuse, flagText(copies.roamlyuse));
+    m_services.settings.save(SettingKeys::adson, flagText(copies.adson));
 }
 
 void frmOptions::saveMail()

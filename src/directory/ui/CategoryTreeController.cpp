@@ -8,8 +8,8 @@
 #include "platform/ui/PictureButton.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewStateController.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,13 +20,13 @@ using namespace Qt::StringLiterals;
 namespace scentry {
 
 CategoryTreeController::CategoryTreeController(MainPanes& panes, AppState& state,
-                                               DirectoryLoader& loader, PaneSwitcher& paneSwitcher,
+                                               DirectoryLoader& loader, ViewStateController& views,
                                                QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_state(state)
     , m_loader(loader)
-    , m_paneSwitcher(paneSwitcher)
+    , m_views(views)
 {
     KeyedTree* tree = m_panes.TreeView2;
     connect(tree, &QTreeWidget::itemDoubleClicked, this,
@@ -48,7 +48,7 @@ void CategoryTreeController::connectMenus(const MainMenus& menus)
     for (const auto& [action, index] : entries)
         connect(action, &QAction::triggered, this, [this, index = index] { openEntryAt(index); });
     connect(menus.jobsat, &QAction::triggered, this, [this] {
-        m_paneSwitcher.goback2();
+        m_views.goback2();
         openEntryAt(8);
     });
 }
@@ -65,23 +65,21 @@ void CategoryTreeController::openEntryAt(int index)
 void CategoryTreeController::leaveResultListForTree()
 {
     m_panes.sbStatusBar->setStatus(u"Done"_s);
-    m_paneSwitcher.hideResultList();
+    m_views.hideResultList();
     // The category tree is rebuilt behind a cover, so the switch is not seen.
-    m_panes.Picture17->setGeometry(m_panes.TreeView2->geometry());
-    m_panes.Picture17->show();
-    m_panes.Picture17->raise();
+    m_views.coverCategoryTree();
 }
 
 void CategoryTreeController::openSelectedEntry()
 {
-    m_panes.TreeView3->hide();
-    m_state.siteViews.employerState = u"0"_s;
+    m_views.hideEmployerGroup();
+    m_state.siteViews.employerState = EmployerState::Browsing;
     const QString key = m_panes.TreeView2->selectedKey();
     m_state.siteViews.selectedKey = key;
-    if (m_panes.isResultListVisible())
+    if (m_views.showsResultList())
         leaveResultListForTree();
     m_panes.sbStatusBar->showPanels();
-    m_panes.Frame1->hide();
+    m_views.hideHotDogsBar();
 
     if (key == CategoryTreeKey::HotDogs)
         showHotDogs();
@@ -90,55 +88,35 @@ void CategoryTreeController::openSelectedEntry()
     else if (key != CategoryTreeKey::Personal && key != CategoryTreeKey::Employers &&
              !key.isEmpty())
         openCategory(key);
-    m_panes.Picture17->hide();
+    m_views.uncover();
 }
 
 void CategoryTreeController::showHotDogs()
 {
-    m_panes.TreeView2->hide();
-    m_panes.Frame1->show();
-    m_panes.tvTreeview->hide();
-    m_state.views.returnPane = Pane::HotDogs;
-    m_state.views.currentView = View::HotDogs;
-    KeyedTree* tree = m_panes.TreeView1;
-    tree->hide();
-    tree->clearNodes();
-    tree->setSortingEnabled(true);
-    Q_EMIT hotDogsOpened();
-    tree->show();
-    m_panes.layoutWindow();
-    tree->setFocus();
+    m_views.showHotDogs([this] {
+        m_panes.TreeView1->setSortingEnabled(true);
+        Q_EMIT hotDogsOpened();
+    });
 }
 
 void CategoryTreeController::showBoneyard()
 {
-    m_panes.tvTreeview->hide();
-    m_panes.TreeView2->hide();
-    KeyedTree* tree = m_panes.TreeView1;
-    tree->setSortingEnabled(false);
-    m_state.views.currentView = View::Boneyard;
-    tree->show();
-    m_panes.layoutWindow();
-    tree->hide();
-    tree->clearNodes();
-    tree->show();
-    Q_EMIT boneyardOpened();
-    tree->setFocus();
-    m_state.views.returnPane = Pane::Boneyard;
+    m_panes.TreeView1->setSortingEnabled(false);
+    m_views.showBoneyard([this] { Q_EMIT boneyardOpened(); });
 }
 
 void CategoryTreeController::openCategory(const QString& key)
 {
     const bool employers = key.startsWith(CategoryTreeKey::EmployerCategory);
     // The menu opens categories from any pane, the Hot Dogs and the Boneyard among them.
-    m_panes.TreeView1->hide();
+    m_views.hidePersonalTree();
     m_state.siteViews.recordKey = key.mid(1);
     KeyedTree* siteTree = m_panes.tvTreeview;
     if (m_state.siteViews.recordKey != m_panes.TreeView2->tag()) {
         m_panes.TreeView2->setTag(m_state.siteViews.recordKey);
         siteTree->clearNodes();
         if (employers) {
-            m_state.siteViews.employerState = u"1"_s;
+            m_state.siteViews.employerState = EmployerState::EmployerList;
             m_loader.loadjobsdata();
         } else {
             m_loader.loadsitedata();
@@ -148,16 +126,15 @@ void CategoryTreeController::openCategory(const QString& key)
     } else {
         // The site tree still holds this category: no file is read again.
         if (employers)
-            m_state.siteViews.employerState = u"1"_s;
-        siteTree->show();
-        m_panes.TreeView2->hide();
+            m_state.siteViews.employerState = EmployerState::EmployerList;
+        m_views.showSiteTree();
         if (QTreeWidgetItem* first = siteTree->firstNode())
             first->setExpanded(true);
         siteTree->setFocus();
         siteTree->selectNode(siteTree->nodeAt(2));
         m_panes.layoutWindow();
     }
-    m_state.views.returnPane = Pane::SiteTree;
+    m_views.setReturnPane(Pane::SiteTree);
 }
 
 } // namespace scentry

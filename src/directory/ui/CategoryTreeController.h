@@ -8,7 +8,7 @@ struct AppState;
 class DirectoryLoader;
 class MainMenus;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 
 // The category tree: opening its entries (double-click, Enter, the "Databases" menu items and
 // the two shortcut pictures) shows a category, the employers, the Hot Dogs or the Boneyard.
@@ -22,7 +22,7 @@ public:
     static constexpr int BoneyardNode = 12;
 
     CategoryTreeController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
-                           PaneSwitcher& paneSwitcher, QObject* parent = nullptr);
+                           ViewStateController& views, QObject* parent = nullptr);
 
     void connectMenus(const MainMenus& menus);
 
@@ -46,7 +46,7 @@ private:
     MainPanes& m_panes;
     AppState& m_state;
     DirectoryLoader& m_loader;
-    PaneSwitcher& m_paneSwitcher;
+    ViewStateController& m_views;
 };
 
 } // namespace scentry

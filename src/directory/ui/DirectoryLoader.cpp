@@ -8,6 +8,7 @@
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
+#include "shell/ViewStateController.h"
 
 #include <QProgressBar>
 
@@ -27,17 +28,19 @@ qint32 numberIn(const QString& text)
 
 } // namespace
 
-DirectoryLoader::DirectoryLoader(MainPanes& panes, AppState& state, QObject* parent)
+DirectoryLoader::DirectoryLoader(MainPanes& panes, AppState& state, ViewStateController& views,
+                                 QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_state(state)
+    , m_views(views)
 {}
 
 void DirectoryLoader::loadcats()
 {
     const auto categories = readCategories(m_state.paths().dataFile(DataFileName::Categories));
     if (!categories || categories->empty()) {
-        m_state.startup.dataError = u"1"_s;
+        m_state.startup.dataError = true;
         return;
     }
     KeyedTree* tree = m_panes.TreeView2;
@@ -94,40 +97,37 @@ qsizetype DirectoryLoader::fill(KeyedTree* tree, const std::vector<EntryRecord>&
 void DirectoryLoader::loadsitedata()
 {
     showProgress();
-    KeyedTree* tree = m_panes.tvTreeview;
-    tree->hide();
-    const qint32 categoryId = numberIn(m_state.siteViews.recordKey);
-    const qsizetype read = fill(
-        tree, readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId), false);
-    tree->selectNode(tree->nodeAt(2));
-    hideProgress();
-    tree->show();
-    m_panes.TreeView2->hide();
-    m_panes.layoutWindow();
+    qsizetype read = 0;
+    m_views.showSiteTree([this, &read] {
+        KeyedTree* tree = m_panes.tvTreeview;
+        const qint32 categoryId = numberIn(m_state.siteViews.recordKey);
+        read =
+            fill(tree, readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId),
+                 false);
+        tree->selectNode(tree->nodeAt(2));
+        hideProgress();
+    });
     const QTreeWidgetItem* category = m_panes.TreeView2->currentItem();
     m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records from: "_s +
                                    (category ? category->text(0) : QString()));
-    m_state.siteViews.countShown = u"1"_s;
-    m_state.views.currentView = View::SiteTrees;
+    m_state.siteViews.countShown = true;
 }
 
 void DirectoryLoader::loadjobsdata()
 {
     const auto employers = readEmployers(m_state.paths().dataFile(DataFileName::Employers));
-    m_panes.TreeView2->hide();
     KeyedTree* tree = m_panes.tvTreeview;
-    tree->hide();
-    tree->beginFill(static_cast<qsizetype>(employers.size()) + 1);
-    for (const TreeNode& node : employerListNodes(employers))
-        tree->addNode(node.key, node.parentKey, node.text, node.picture,
-                      TreePictures::numbered(node.picture));
-    tree->styleAsRoot(tree->node(u"AAA"_s));
-    tree->endFill();
-    tree->selectNode(tree->nodeAt(2));
-    tree->show();
+    m_views.showSiteTree([tree, &employers] {
+        tree->beginFill(static_cast<qsizetype>(employers.size()) + 1);
+        for (const TreeNode& node : employerListNodes(employers))
+            tree->addNode(node.key, node.parentKey, node.text, node.picture,
+                          TreePictures::numbered(node.picture));
+        tree->styleAsRoot(tree->node(u"AAA"_s));
+        tree->endFill();
+        tree->selectNode(tree->nodeAt(2));
+    });
     tree->setFocus();
-    m_state.siteViews.countShown = u"1"_s;
-    m_state.views.currentView = View::SiteTrees;
+    m_state.siteViews.countShown = true;
 }
 
 qint32 DirectoryLoader::nextGroupEntryId() const
@@ -145,23 +145,21 @@ qint32 DirectoryLoader::nextGroupEntryId() const
 void DirectoryLoader::loadjobsfolders()
 {
     showProgress();
-    KeyedTree* tree = m_panes.TreeView3;
-    tree->hide();
     const qint32 bound = nextGroupEntryId();
-    tree->clearNodes();
-    const qsizetype read = fill(tree,
-                                readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
-                                                  numberIn(m_state.siteViews.recordKey), bound),
-                                true);
-    tree->selectNode(tree->nodeAt(2));
-    hideProgress();
-    tree->show();
-    m_panes.layoutWindow();
-    tree->setFocus();
+    qsizetype read = 0;
+    m_views.showEmployerGroup([this, bound, &read] {
+        KeyedTree* tree = m_panes.TreeView3;
+        tree->clearNodes();
+        read = fill(tree,
+                    readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
+                                      numberIn(m_state.siteViews.recordKey), bound),
+                    true);
+        tree->selectNode(tree->nodeAt(2));
+        hideProgress();
+    });
     m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records "_s);
-    m_state.siteViews.countShown = u"1"_s;
-    m_state.views.currentView = View::SiteTrees;
-    m_state.siteViews.employerState = u"2"_s;
+    m_state.siteViews.countShown = true;
+    m_state.siteViews.employerState = EmployerState::EmployerGroup;
 }
 
 } // namespace scentry

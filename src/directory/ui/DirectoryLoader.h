@@ -11,7 +11,7 @@ namespace scentry {
 struct AppState;
 class KeyedTree;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 
 // Fills the directory's trees from the data files: the category tree once at start, a
 // category's contents or the list of employer groups into the site tree, one employer group into
@@ -21,7 +21,8 @@ class DirectoryLoader : public QObject
     Q_OBJECT
 
 public:
-    DirectoryLoader(MainPanes& panes, AppState& state, QObject* parent = nullptr);
+    DirectoryLoader(MainPanes& panes, AppState& state, ViewStateController& views,
+                    QObject* parent = nullptr);
 
     // Fills the category tree; a missing or empty category file sets dataError.
     void loadcats();
@@ -43,6 +44,7 @@ private:
 
     MainPanes& m_panes;
     AppState& m_state;
+    ViewStateController& m_views;
 };
 
 } // namespace scentry

@@ -10,17 +10,16 @@
 namespace scentry {
 
 DirectoryViews::DirectoryViews(MainPanes& panes, const Services& services,
-                               PaneSwitcher& paneSwitcher, DescriptionBox& description,
+                               ViewStateController& views, DescriptionBox& description,
                                SiteLookup::VisitRecorder recordVisit,
                                SiteLookup::PageTitle pageTitle, QObject* parent)
     : QObject(parent)
-    , m_loader(new DirectoryLoader(panes, services.state, this))
+    , m_loader(new DirectoryLoader(panes, services.state, views, this))
     , m_lookup(services.state, services.log, services.shell, std::move(recordVisit),
                std::move(pageTitle))
-    , m_categoryTree(
-          new CategoryTreeController(panes, services.state, *m_loader, paneSwitcher, this))
-    , m_siteViews(new SiteViewsController(panes, services.state, *m_loader, paneSwitcher,
-                                          description, m_lookup, this))
+    , m_categoryTree(new CategoryTreeController(panes, services.state, *m_loader, views, this))
+    , m_siteViews(new SiteViewsController(panes, services.state, *m_loader, views, description,
+                                          m_lookup, this))
 {}
 
 DirectoryViews::~DirectoryViews() = default;

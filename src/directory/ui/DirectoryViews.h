@@ -12,7 +12,7 @@ class DescriptionBox;
 class DirectoryLoader;
 class MainMenus;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 class SiteViewsController;
 
 // The directory's part of the main window: the loader that fills its trees, the lookup that
@@ -22,7 +22,7 @@ class DirectoryViews : public QObject
     Q_OBJECT
 
 public:
-    DirectoryViews(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+    DirectoryViews(MainPanes& panes, const Services& services, ViewStateController& views,
                    DescriptionBox& description, SiteLookup::VisitRecorder recordVisit,
                    SiteLookup::PageTitle pageTitle, QObject* parent = nullptr);
     ~DirectoryViews() override;

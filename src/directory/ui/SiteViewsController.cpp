@@ -8,9 +8,9 @@
 #include "platform/ui/WaitCursor.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
+#include "shell/ViewStateController.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,13 +57,13 @@ private:
 } // namespace
 
 SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
-                                         PaneSwitcher& paneSwitcher, DescriptionBox& description,
+                                         ViewStateController& views, DescriptionBox& description,
                                          SiteLookup& lookup, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_state(state)
     , m_loader(loader)
-    , m_paneSwitcher(paneSwitcher)
+    , m_views(views)
     , m_description(description)
     , m_lookup(lookup)
 {
@@ -72,17 +72,17 @@ SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, Dire
     connectList();
 }
 
-void SiteViewsController::connectTree(KeyedTree* tree, qint16 ownPane)
+void SiteViewsController::connectTree(KeyedTree* tree, Pane ownPane)
 {
     tree->setClaimsBackGestures(true);
     connect(tree, &QTreeWidget::itemClicked, this, [this, tree] { showDescription(tree, false); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { openSelected(tree); });
     connect(tree, &KeyedTree::enterPressed, this, [this, tree, ownPane] {
-        m_state.views.returnPane = ownPane;
+        m_views.setReturnPane(ownPane);
         openSelected(tree);
     });
     connect(tree, &KeyedTree::characterTyped, this,
-            [this, ownPane] { m_state.views.returnPane = ownPane; });
+            [this, ownPane] { m_views.setReturnPane(ownPane); });
     connect(tree, &KeyedTree::keyDown, this, [this, tree](int key) { keyDown(tree, key); });
     connect(tree, &KeyedTree::keyUp, this, [this, tree](int key) { keyUp(tree, key); });
     connect(tree, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
@@ -109,10 +109,10 @@ void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
     m_panes.sbStatusBar->showPanels();
     m_panes.Text2->clear();
     if (tree == m_panes.tvTreeview)
-        m_state.views.returnPane = Pane::SiteTree;
+        m_views.setReturnPane(Pane::SiteTree);
     else if (fromKeyUp)
-        m_state.views.returnPane = Pane::EmployerTree;
-    m_state.views.currentView = View::SiteTrees;
+        m_views.setReturnPane(Pane::EmployerTree);
+    m_views.activate(View::SiteTrees);
     if (m_state.siteViews.selectedKey.isEmpty())
         return;
     m_state.siteViews.recordKey = m_state.siteViews.selectedKey.mid(1);
@@ -126,36 +126,32 @@ void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
 
 void SiteViewsController::backToCategoryTree()
 {
-    m_state.siteViews.employerState = u"0"_s;
+    m_state.siteViews.employerState = EmployerState::Browsing;
     m_panes.Text2->clear();
     m_panes.sbStatusBar->showPanels();
-    m_paneSwitcher.showCategoryTree();
+    m_views.showCategoryTree();
 }
 
 void SiteViewsController::backToEmployerList()
 {
     m_panes.tvTreeview->clearNodes();
-    m_state.siteViews.employerState = u"1"_s;
+    m_state.siteViews.employerState = EmployerState::EmployerList;
     m_loader.loadjobsdata();
-    m_panes.tvTreeview->show();
-    m_panes.TreeView3->hide();
-    m_panes.layoutWindow();
+    m_views.showEmployerList();
 }
 
 bool SiteViewsController::changeLevel(KeyedTree* tree, const QString& key)
 {
-    if (tree == m_panes.tvTreeview && m_state.siteViews.employerState == u"1") {
+    if (tree == m_panes.tvTreeview &&
+        m_state.siteViews.employerState == EmployerState::EmployerList) {
         if (key == u"AAA")
             backToCategoryTree();
-        else {
-            m_state.views.returnPane = Pane::EmployerTree;
-            // The list of groups stays in the site tree for the way back.
-            m_panes.tvTreeview->hide();
+        else
             m_loader.loadjobsfolders();
-        }
         return true;
     }
-    if (tree == m_panes.TreeView3 && m_state.siteViews.employerState == u"2" &&
+    if (tree == m_panes.TreeView3 &&
+        m_state.siteViews.employerState == EmployerState::EmployerGroup &&
         tree->isFirstNodeSelected()) {
         backToEmployerList();
         return true;
@@ -184,7 +180,7 @@ void SiteViewsController::openSelected(KeyedTree* tree)
 
 void SiteViewsController::openSite(KeyedTree* tree, const QString& key)
 {
-    m_state.views.currentView = View::SiteTrees;
+    m_views.activate(View::SiteTrees);
     m_panes.layoutWindow();
     const WaitCursor hourglass;
     // Keys typed ahead run here and may reload the tree or pick another node: the site is
@@ -193,7 +189,7 @@ void SiteViewsController::openSite(KeyedTree* tree, const QString& key)
     m_state.siteViews.recordKey = key.mid(1);
     if (tree == m_panes.TreeView3)
         KeyedTree::markOpened(tree->node(key));
-    m_lookup.openSite();
+    m_lookup.openSite(m_state.siteViews.recordKey, RecordSource::SiteTrees);
     if (tree == m_panes.tvTreeview)
         KeyedTree::markOpened(tree->node(key));
 }
@@ -203,7 +199,7 @@ void SiteViewsController::keyDown(KeyedTree* tree, int key)
     if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey) &&
         tree->isFirstNodeSelected()) {
         if (tree == m_panes.tvTreeview)
-            m_paneSwitcher.goback();
+            m_views.goback();
         else
             backToEmployerList();
         altState = 0;
@@ -233,7 +229,7 @@ void SiteViewsController::goBackOneLevel(KeyedTree* tree)
         backToEmployerList();
         return;
     }
-    m_state.siteViews.employerState = u"0"_s;
+    m_state.siteViews.employerState = EmployerState::Browsing;
     m_panes.Text2->clear();
     m_panes.sbStatusBar->showPanels();
     tree->selectNode(tree->firstNode());
@@ -245,11 +241,11 @@ void SiteViewsController::listClicked()
     const QTreeWidget* list = m_panes.lvListView;
     if (list->topLevelItemCount() == 0)
         return;
-    m_state.views.currentView = View::ResultList;
+    m_views.activate(View::ResultList);
     m_state.siteViews.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
-    m_state.lookup.fetchOnly = u"8"_s;
-    m_lookup.openSite();
-    m_description.showText(m_state.lookup.fetchedDescription);
+    const std::optional<SiteRecord> site =
+        m_lookup.siteEntry(m_state.siteViews.recordKey, RecordSource::ResultList);
+    m_description.showText(site ? site->description : QString());
 }
 
 void SiteViewsController::openListSelection()
@@ -257,13 +253,13 @@ void SiteViewsController::openListSelection()
     const QTreeWidget* list = m_panes.lvListView;
     if (list->topLevelItemCount() == 0)
         return;
-    m_state.views.currentView = View::ResultList;
+    m_views.activate(View::ResultList);
     m_state.siteViews.recordKey = KeyedTree::keyOf(list->currentItem()).mid(1);
     if (m_state.siteViews.recordKey.isEmpty())
         return;
     const WaitCursor hourglass;
     QCoreApplication::processEvents();
-    m_lookup.openSite();
+    m_lookup.openSite(m_state.siteViews.recordKey, RecordSource::ResultList);
 }
 
 void SiteViewsController::sortList(int column)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ViewKinds.h"
+
 #include <QObject>
 
 class QTreeWidget;
@@ -12,7 +14,7 @@ class DescriptionBox;
 class DirectoryLoader;
 class KeyedTree;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 class SiteLookup;
 
 // What the site tree, the employer group tree and the result list do with clicks, double-clicks
@@ -24,7 +26,7 @@ class SiteViewsController : public QObject
 
 public:
     SiteViewsController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
-                        PaneSwitcher& paneSwitcher, DescriptionBox& description, SiteLookup& lookup,
+                        ViewStateController& views, DescriptionBox& description, SiteLookup& lookup,
                         QObject* parent = nullptr);
 
     // 18 after Alt went down in a tree, 10 after Alt was released on the first node, else 0.
@@ -39,7 +41,7 @@ public:
     void backToEmployerList();
 
 private:
-    void connectTree(KeyedTree* tree, qint16 ownPane);
+    void connectTree(KeyedTree* tree, Pane ownPane);
     void connectList();
 
     void showDescription(KeyedTree* tree, bool fromKeyUp);
@@ -55,7 +57,7 @@ private:
     MainPanes& m_panes;
     AppState& m_state;
     DirectoryLoader& m_loader;
-    PaneSwitcher& m_paneSwitcher;
+    ViewStateController& m_views;
     DescriptionBox& m_description;
     SiteLookup& m_lookup;
     enum class SortOrder

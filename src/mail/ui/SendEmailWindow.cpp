@@ -132,13 +132,13 @@ void SendEmailWindow::connectControls()
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty())
-            addressEdited = u"1"_s;
+            addressEdited = AddressEdit::Typed;
     });
     // The box also reports an activation when it is left holding the text of an entry; only a
     // pick from its list counts as picking.
     connect(Combo1, &QComboBox::activated, this, [this] {
         if (std::exchange(m_pickingFromList, false))
-            addressEdited = u"2"_s;
+            addressEdited = AddressEdit::Picked;
     });
     // The box is its line edit's focus proxy: keys and focus come to the box, not to the edit.
     Combo1->installEventFilter(this);
@@ -254,7 +254,7 @@ void SendEmailWindow::updateaddress()
         showStatus(u"Invaild address  '@' "_s);
         return;
     }
-    if (addressEdited != u"1" || text.isEmpty())
+    if (addressEdited != AddressEdit::Typed || text.isEmpty())
         return;
     if (!fitsAddressBook(text)) {
         showStatus(AddressLettersRefusal.toString());
@@ -264,7 +264,7 @@ void SendEmailWindow::updateaddress()
     if (book.contains(text))
         return;
     book.append(text);
-    addressEdited = u"0"_s;
+    addressEdited = AddressEdit::Saved;
     Combo1->addItem(text);
 }
 

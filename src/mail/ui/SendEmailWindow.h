@@ -47,8 +47,14 @@ public:
     QString tFrom;
     QString tTo;
     QString cc;
-    // "1" when the To box was typed into, "2" when an address was picked, "0" once saved.
-    QString addressEdited = QStringLiteral("0");
+    // How the To box's text came there since the last saving of a typed address.
+    enum class AddressEdit : char
+    {
+        Saved = '0',
+        Typed = '1',
+        Picked = '2',
+    };
+    AddressEdit addressEdited = AddressEdit::Saved;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "core/Failure.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
 #include "shell/MainMenus.h"
 
 #include <QAction>
@@ -27,19 +28,18 @@ CompanionBrowserItems::CompanionBrowserItems(const Services& services, const Mai
 
 void CompanionBrowserItems::showChoice()
 {
-    m_menus.roamlyuse->setChecked(m_services.state.settings.roamlyuse == u"1");
+    m_menus.roamlyuse->setChecked(m_services.state.settings.roamlyuse);
 }
 
 void CompanionBrowserItems::toggleDefault()
 {
     runGuarded(m_services.log, u"roamlyuse", [this] {
-        QString& choice = m_services.state.settings.roamlyuse;
+        bool& choice = m_services.state.settings.roamlyuse;
         // The choice in memory follows the saved one both ways, so it can be turned on again.
-        const bool on = choice != u"1";
-        m_menus.roamlyuse->setChecked(on);
-        m_menus.useroamly->setChecked(on);
-        choice = on ? u"1"_s : u"0"_s;
-        if (!m_services.settings.save(SettingKeys::roamlyuse, choice))
+        choice = !choice;
+        m_menus.roamlyuse->setChecked(choice);
+        m_menus.useroamly->setChecked(choice);
+        if (!m_services.settings.save(SettingKeys::roamlyuse, flagText(choice)))
             throw Failure::pathAccess(m_services.settings.filePath());
     });
 }
@@ -50,10 +50,10 @@ void CompanionBrowserItems::toggleForThisRun()
     QAction* useroamly = m_menus.useroamly;
     QAction* roamlyuse = m_menus.roamlyuse;
     roamlyuse->setChecked(!roamlyuse->isChecked());
-    QString& choice = m_services.state.settings.roamlyuse;
-    choice = choice == u"1" ? u"0"_s : u"1"_s;
+    bool& choice = m_services.state.settings.roamlyuse;
+    choice = !choice;
     if (useroamly->isChecked())
-        m_services.state.online.openUrlRequested = u"0"_s;
+        m_services.state.online.openUrlRequested = false;
 }
 
 } // namespace scentry

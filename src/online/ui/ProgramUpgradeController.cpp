@@ -52,9 +52,9 @@ ProgramUpgradeController::ProgramUpgradeController(const Services& services, Upd
 
 void ProgramUpgradeController::checkscupgrades()
 {
-    m_services.state.online.upgradeMode = u"V"_s;
+    m_services.state.online.upgradeMode = UpgradeMode::ProgramUpgrade;
     checkforupgrade();
-    m_services.state.online.upgradeMode = u" "_s;
+    m_services.state.online.upgradeMode = UpgradeMode::DirectoryUpdate;
 }
 
 void ProgramUpgradeController::checkforupgrade()
@@ -137,7 +137,7 @@ void ProgramUpgradeController::pointToPackageManager(const QString& serverVersio
 
 void ProgramUpgradeController::upgradesc(const ReleaseStatement& statement)
 {
-    m_services.state.online.upgradeMode = u"V"_s;
+    m_services.state.online.upgradeMode = UpgradeMode::ProgramUpgrade;
     if (!m_progress.downloadWindow)
         m_progress.downloadWindow = new frmFilecopy(m_services.state, m_status.window());
     m_progress.downloadWindow->Label2->setText(u"Transfered: "_s);

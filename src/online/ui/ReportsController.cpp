@@ -9,6 +9,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -27,11 +28,13 @@ Failure noBookmarkSelected()
 } // namespace
 
 ReportsController::ReportsController(const Services& services, UpdateServer& server,
-                                     MainPanes& panes, DescriptionBox& description, QObject* parent)
+                                     MainPanes& panes, ViewStateController& views,
+                                     DescriptionBox& description, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_server(server)
     , m_panes(panes)
+    , m_views(views)
     , m_description(description)
 {}
 
@@ -82,7 +85,7 @@ void ReportsController::reportlink()
 
 BrokenLink ReportsController::selectedLink() const
 {
-    if (m_services.state.views.currentView == View::ResultList) {
+    if (m_views.currentView() == View::ResultList) {
         const QTreeWidget* list = m_panes.lvListView;
         QTreeWidgetItem* item = list->currentItem();
         if (!item)

@@ -9,6 +9,7 @@ namespace scentry {
 
 class DescriptionBox;
 class MainPanes;
+class ViewStateController;
 class ReportUploads;
 class UpdateServer;
 struct BrokenLink;
@@ -21,7 +22,8 @@ class ReportsController : public QObject
 
 public:
     ReportsController(const Services& services, UpdateServer& server, MainPanes& panes,
-                      DescriptionBox& description, QObject* parent = nullptr);
+                      ViewStateController& views, DescriptionBox& description,
+                      QObject* parent = nullptr);
 
     void puterror();
     void reportlink();
@@ -34,6 +36,7 @@ private:
     Services m_services;
     UpdateServer& m_server;
     MainPanes& m_panes;
+    ViewStateController& m_views;
     DescriptionBox& m_description;
     // The day a failed upload of the error log was last written to it.
     QDate m_failureNotedOn;

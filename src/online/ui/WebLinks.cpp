@@ -45,11 +45,11 @@ void WebLinks::fetchad()
 {
     QCoreApplication::processEvents();
     AppState& state = m_services.state;
-    if (state.online.openUrlRequested == u"1")
+    if (state.online.openUrlRequested)
         m_roamlyuse.setChecked(false);
     if (m_roamlyuse.isChecked()) {
         // The companion browser would take the address; it is not part of this program.
-        state.settings.roamlyuse = u"1"_s;
+        state.settings.roamlyuse = true;
         state.online.fetchUrl.clear();
         return;
     }
@@ -74,7 +74,7 @@ void WebLinks::openWebPage(QStringView path)
 
 void WebLinks::openUrl()
 {
-    m_services.state.online.openUrlRequested = u"1"_s;
+    m_services.state.online.openUrlRequested = true;
     // Each action may switch panes, so whether the next pane is shown is asked only when its
     // turn comes.
     for (const PaneOpener& opener : m_paneOpeners) {

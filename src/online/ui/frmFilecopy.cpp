@@ -22,9 +22,9 @@ constexpr qint32 LongCategory = 7;
 
 QString pictureFor(AppState& state)
 {
-    const bool upgrading = state.online.upgradeMode == u"V";
+    const bool upgrading = state.online.upgradeMode == UpgradeMode::ProgramUpgrade;
     if (upgrading)
-        state.online.upgradeMode = u" "_s;
+        state.online.upgradeMode = UpgradeMode::DirectoryUpdate;
     return state.paths().gifFile(upgrading ? u"verssrch.gif" : u"bookupdat.gif");
 }
 

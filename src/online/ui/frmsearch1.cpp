@@ -15,7 +15,7 @@ constexpr double HeightTwips = 3495;
 
 QString pictureFor(const AppState& state)
 {
-    const bool upgrading = state.online.upgradeMode == u"V";
+    const bool upgrading = state.online.upgradeMode == UpgradeMode::ProgramUpgrade;
     return state.paths().gifFile(upgrading ? u"versupgrd.gif" : u"booksrch.gif");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewStateController.h"
 
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -26,11 +27,12 @@ constexpr qint16 ResultIcon = 7;
 
 } // namespace
 
-AddingController::AddingController(MainPanes& panes, const Services& services, PopupMenus& menus,
-                                   SiteLookup& lookup, BoneyardController& boneyard,
-                                   QObject* parent)
+AddingController::AddingController(MainPanes& panes, ViewStateController& views,
+                                   const Services& services, PopupMenus& menus, SiteLookup& lookup,
+                                   BoneyardController& boneyard, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
+    , m_views(views)
     , m_services(services)
     , m_menus(menus)
     , m_lookup(lookup)
@@ -58,11 +60,11 @@ void AddingController::ditem(int index)
 
 bool AddingController::handOverToGrab(int index, int menu)
 {
-    QString& grabMenuFlag = m_services.state.grab.grabMenuFlag;
-    if (grabMenuFlag != u"1")
+    bool& grabMenuFlag = m_services.state.grab.grabMenuFlag;
+    if (!grabMenuFlag)
         return false;
     Q_EMIT grabFolderChosen(static_cast<qint16>(index), menu);
-    grabMenuFlag = u"0"_s;
+    grabMenuFlag = false;
     return true;
 }
 
@@ -86,7 +88,7 @@ void AddingController::addSelection(Menu menu, int index)
 std::optional<HotDogRecord> AddingController::selectedEntry(Menu menu) const
 {
     std::optional<HotDogRecord> entry;
-    if (m_services.state.views.currentView == View::Boneyard) {
+    if (m_views.currentView() == View::Boneyard) {
         if (menu == Menu::AddButton)
             m_boneyard.getcomment();
         if (const std::optional<BoneyardVisit> visit = m_boneyard.selectedVisit())
@@ -103,7 +105,7 @@ std::optional<HotDogRecord> AddingController::selectedEntry(Menu menu) const
 
 std::optional<HotDogRecord> AddingController::selectedSite() const
 {
-    const KeyedTree* tree = m_panes.TreeView3->isVisible() ? m_panes.TreeView3 : m_panes.tvTreeview;
+    const KeyedTree* tree = m_views.showsEmployerGroup() ? m_panes.TreeView3 : m_panes.tvTreeview;
     const QTreeWidgetItem* node = tree->selectedNode();
     if (!node)
         return std::nullopt;
@@ -129,14 +131,16 @@ void AddingController::addListSelection(const MenuEntryList& list, int index)
     if (!item)
         return;
     AppState& state = m_services.state;
-    state.views.currentView = View::ResultList;
+    m_views.activate(View::ResultList);
     state.siteViews.recordKey = KeyedTree::keyOf(item).mid(1);
-    state.lookup.fetchOnly = u"1"_s;
-    m_lookup.openSite();
-    // A lookup that failed must not leave the next double-click fetching only.
-    state.lookup.fetchOnly = u"0"_s;
-    const HotDogRecord site{ResultIcon, item->text(0), state.lookup.fetchedUrl,
-                            state.lookup.fetchedDescription};
+    const std::optional<SiteRecord> entry =
+        m_lookup.siteEntry(state.siteViews.recordKey, RecordSource::ResultList);
+    // A bookmark without an address would open nothing.
+    if (!entry) {
+        reportNotAdded(item->text(0), Menu::Adding);
+        return;
+    }
+    const HotDogRecord site{ResultIcon, item->text(0), entry->address, entry->description};
     try {
         report(add(site, list, index, site.descript), Menu::Adding, index);
     } catch (const Failure&) {
@@ -164,7 +168,7 @@ void AddingController::report(const Addition& addition, Menu menu, int index)
     if (addition.outcome == Addition::Outcome::Added && menu == Menu::AddButton && toListedFolder)
         status.setStatus(addition.stem + u" added to "_s + addition.folder);
     if (toListedFolder)
-        m_services.state.siteViews.countShown = u"1"_s;
+        m_services.state.siteViews.countShown = true;
 }
 
 void AddingController::reportNotAdded(const QString& name, Menu menu)
@@ -177,7 +181,7 @@ void AddingController::reportNotAdded(const QString& name, Menu menu)
 
 bool AddingController::showsList() const
 {
-    return m_panes.lvListView->isVisible();
+    return m_views.showsResultList();
 }
 
 } // namespace scentry

@@ -11,6 +11,7 @@ namespace scentry {
 
 class BoneyardController;
 class MainPanes;
+class ViewStateController;
 class MenuEntryList;
 class PopupMenus;
 class SiteLookup;
@@ -22,8 +23,9 @@ class AddingController : public QObject
     Q_OBJECT
 
 public:
-    AddingController(MainPanes& panes, const Services& services, PopupMenus& menus,
-                     SiteLookup& lookup, BoneyardController& boneyard, QObject* parent = nullptr);
+    AddingController(MainPanes& panes, ViewStateController& views, const Services& services,
+                     PopupMenus& menus, SiteLookup& lookup, BoneyardController& boneyard,
+                     QObject* parent = nullptr);
 
     // The entries of the menus: 0 "Create New Folder", 2 and up the folders.
     void item1(int index);
@@ -61,6 +63,7 @@ private:
     bool showsList() const;
 
     MainPanes& m_panes;
+    ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;
     SiteLookup& m_lookup;

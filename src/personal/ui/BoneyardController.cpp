@@ -11,9 +11,9 @@
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
+#include "shell/ViewStateController.h"
 
 #include <QKeyEvent>
 #include <QTextEdit>
@@ -44,12 +44,12 @@ QString dayFolderOf(const QTreeWidgetItem* day)
 } // namespace
 
 BoneyardController::BoneyardController(MainPanes& panes, const Services& services,
-                                       PaneSwitcher& paneSwitcher, DescriptionBox& description,
+                                       ViewStateController& views, DescriptionBox& description,
                                        QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_services(services)
-    , m_paneSwitcher(paneSwitcher)
+    , m_views(views)
     , m_description(description)
 {
     KeyedTree* tree = m_panes.TreeView1;
@@ -72,7 +72,7 @@ BoneyardController::BoneyardController(MainPanes& panes, const Services& service
 
 bool BoneyardController::isShown() const
 {
-    return m_services.state.views.currentView == View::Boneyard;
+    return m_views.currentView() == View::Boneyard;
 }
 
 HistoryStore BoneyardController::store() const
@@ -131,7 +131,7 @@ void BoneyardController::keyDown(int key, Qt::KeyboardModifiers modifiers)
         deleteSelected();
     if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey)) {
         m_description.closetext2();
-        m_paneSwitcher.goback();
+        m_views.goback();
         altState = 0;
     }
     if (key == KeyedTree::AltKey)
@@ -206,14 +206,14 @@ void BoneyardController::gethistory()
     if (!visit)
         return;
     m_description.showText(visit->text);
-    MailState& mail = m_services.state.mail;
-    if (mail.mailLookup == u"1") {
-        mail.mailLookupUrl = removeSpaces(visit->url);
-        mail.mailLookup = u"0"_s;
-        return;
-    }
     // Reopening a visit is no new visit: nothing is recorded.
     openAddress(visit->url);
+}
+
+QString BoneyardController::selectedAddress() const
+{
+    const std::optional<BoneyardVisit> visit = selectedVisit();
+    return visit ? removeSpaces(visit->url) : QString();
 }
 
 void BoneyardController::openAddress(const QString& address)
@@ -221,13 +221,11 @@ void BoneyardController::openAddress(const QString& address)
     // A record names any address; only the kinds of the directory's sites are handed on, never a
     // local file or a script.
     const bool openable = SiteLookup::isOpenableAddress(address);
-    QString& companionBrowser = m_services.state.settings.roamlyuse;
-    if (companionBrowser == u"0") {
+    if (!m_services.state.settings.roamlyuse) {
         if (!openable || !Shell::succeeded(m_services.shell.open(address)))
             m_services.prompts.message(u"Record Not Found"_s);
         return;
     }
-    companionBrowser = u"1"_s;
     const QString lower = address.toLower();
     if (openable && !lower.contains(u"http:") && !lower.contains(u"ftp"))
         m_services.shell.open(address);

@@ -18,7 +18,7 @@ namespace scentry {
 class DescriptionBox;
 class KeyedTree;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 struct HistoryNode;
 
 // A visit of the Boneyard as its node and its record give it.
@@ -41,7 +41,7 @@ class BoneyardController : public QObject
     Q_OBJECT
 
 public:
-    BoneyardController(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+    BoneyardController(MainPanes& panes, const Services& services, ViewStateController& views,
                        DescriptionBox& description, QObject* parent = nullptr);
 
     // Whether the Boneyard is the view shown.
@@ -54,8 +54,10 @@ public:
     void getcomment();
     // The double-click, Enter and the Open button: marks the selected visit and reopens it.
     void openSelected();
-    // Reopens the selected visit, or hands its address back while mailing asks for one.
+    // Reopens the selected visit.
     void gethistory();
+    // The selected visit's address as a mail carries it; empty without a visit.
+    QString selectedAddress() const;
     // Deletes the selected visit, day or week from the disk and the tree; a day or a week that
     // holds others is deleted only once the user agrees.
     void deleteSelected();
@@ -97,7 +99,7 @@ private:
 
     MainPanes& m_panes;
     Services m_services;
-    PaneSwitcher& m_paneSwitcher;
+    ViewStateController& m_views;
     DescriptionBox& m_description;
     bool m_loading = false;
 };

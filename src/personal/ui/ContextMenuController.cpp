@@ -9,6 +9,7 @@
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/MainPanes.h"
+#include "shell/ViewStateController.h"
 
 #include <QAction>
 #include <QCursor>
@@ -31,10 +32,12 @@ QString literalCaption(QString text)
 
 } // namespace
 
-ContextMenuController::ContextMenuController(MainPanes& panes, const Services& services,
-                                             PopupMenus& menus, QObject* parent)
+ContextMenuController::ContextMenuController(MainPanes& panes, ViewStateController& views,
+                                             const Services& services, PopupMenus& menus,
+                                             QObject* parent)
     : QObject(parent)
     , m_panes(panes)
+    , m_views(views)
     , m_services(services)
     , m_menus(menus)
 {
@@ -58,7 +61,7 @@ void ContextMenuController::openAddMenu()
 {
     setBoneyardItemsVisible(false);
     fillFolderList(*m_menus.ditem);
-    m_services.state.grab.grabMenuFlag = u"0"_s;
+    m_services.state.grab.grabMenuFlag = false;
     m_menus.createfolder->popup(QCursor::pos());
 }
 
@@ -114,7 +117,7 @@ void ContextMenuController::openListMenu()
 void ContextMenuController::openTreeView1Menu()
 {
     runGuarded(m_services.log, u"tree1mdown", [this] {
-        if (m_services.state.views.currentView == View::HotDogs)
+        if (m_views.currentView() == View::HotDogs)
             openHotDogsMenu();
         else
             openBoneyardMenu();
@@ -123,7 +126,7 @@ void ContextMenuController::openTreeView1Menu()
 
 void ContextMenuController::openBoneyardMenu()
 {
-    if (m_services.state.views.returnPane == Pane::Boneyard)
+    if (m_views.returnPane() == Pane::Boneyard)
         setBoneyardItemsVisible(true);
     const QTreeWidgetItem* node = m_panes.TreeView1->selectedNode();
     const QString key = KeyedTree::keyOf(node);

@@ -12,6 +12,7 @@ namespace scentry {
 
 class KeyedTree;
 class MainPanes;
+class ViewStateController;
 class MenuEntryList;
 class PopupMenus;
 
@@ -23,8 +24,8 @@ class ContextMenuController : public QObject
     Q_OBJECT
 
 public:
-    ContextMenuController(MainPanes& panes, const Services& services, PopupMenus& menus,
-                          QObject* parent = nullptr);
+    ContextMenuController(MainPanes& panes, ViewStateController& views, const Services& services,
+                          PopupMenus& menus, QObject* parent = nullptr);
 
     // The Add button: the folders of the Hot Dogs at the mouse.
     void openAddMenu();
@@ -48,6 +49,7 @@ private:
     void setBoneyardItemsVisible(bool visible);
 
     MainPanes& m_panes;
+    ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;
     // Where the right mouse button went down, on the screen.

@@ -14,6 +14,7 @@
 #include "platform/ui/KeyedTree.h"
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewStateController.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -68,10 +69,12 @@ QString literalCaption(QString text)
 
 } // namespace
 
-GrabController::GrabController(MainPanes& panes, const Services& services, PopupMenus& menus,
+GrabController::GrabController(MainPanes& panes, ViewStateController& views,
+                               const Services& services, PopupMenus& menus,
                                HotDogsController& hotDogs, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
+    , m_views(views)
     , m_services(services)
     , m_menus(menus)
     , m_hotDogs(hotDogs)
@@ -84,9 +87,9 @@ void GrabController::grab()
     const GrabbedPage page = browsers.enumerate(m_services.windows.titles());
     state.grab.grabbedTitle = page.title;
     state.grab.grabbedUrl = page.address;
-    state.grab.grabFlag = u"1"_s;
+    state.grab.grabFlag = true;
     showgrabmenu();
-    if (state.views.currentView == View::HotDogs && !state.grab.grabbedTitle.isEmpty())
+    if (m_views.currentView() == View::HotDogs && !state.grab.grabbedTitle.isEmpty())
         refreshHotDogs();
     endGrab();
 }
@@ -96,7 +99,7 @@ void GrabController::grabDroppedLink(const QString& address, const QString& titl
     GrabState& grab = m_services.state.grab;
     grab.grabbedUrl = address;
     grab.grabbedTitle = title;
-    grab.grabFlag = u"1"_s;
+    grab.grabFlag = true;
     showgrabmenu();
     endGrab();
 }
@@ -116,9 +119,9 @@ void GrabController::showgrabmenu()
         QStringList{u"Create New Folder"_s, QString()} +
             HotDogStore(m_services.state.paths().bookmarkFolder(), m_services.files).folderNames(),
         1);
-    grab.grabMenuFlag = u"1"_s;
+    grab.grabMenuFlag = true;
     m_menus.mymenu->exec(QCursor::pos());
-    grab.grabMenuFlag = u"0"_s;
+    grab.grabMenuFlag = false;
 }
 
 void GrabController::addgrabbedhot(qint16 index, int menu)
@@ -137,7 +140,7 @@ void GrabController::addgrabbedhot(qint16 index, int menu)
     } catch (const Failure&) {
         // Filing a grab passes over what the disk refuses: the page is still open to grab again.
     }
-    grab.grabFlag = u"0"_s;
+    grab.grabFlag = false;
 }
 
 void GrabController::report(const Addition& addition, bool toListedFolder)
@@ -145,28 +148,18 @@ void GrabController::report(const Addition& addition, bool toListedFolder)
     if (!reportAddition(addition, m_services.prompts, {*m_panes.sbStatusBar, *m_panes.Text2}))
         return;
     if (toListedFolder)
-        m_services.state.siteViews.countShown = u"1"_s;
+        m_services.state.siteViews.countShown = true;
 }
 
 void GrabController::refreshHotDogs()
 {
-    // The tree is filled afresh behind a cover, so the refill is not seen.
-    KeyedTree* tree = m_panes.TreeView1;
-    QWidget* cover = m_panes.Picture17;
-    cover->setGeometry(tree->geometry());
-    cover->show();
-    cover->raise();
-    tree->hide();
-    tree->clearNodes();
-    m_hotDogs.treedir();
-    cover->hide();
-    tree->show();
+    m_views.refillPersonalTree([this] { m_hotDogs.treedir(); });
 }
 
 void GrabController::endGrab()
 {
     GrabState& grab = m_services.state.grab;
-    grab.grabFlag = u"0"_s;
+    grab.grabFlag = false;
     grab.grabbedTitle.clear();
 }
 

@@ -8,6 +8,7 @@ namespace scentry {
 
 class HotDogsController;
 class MainPanes;
+class ViewStateController;
 class PopupMenus;
 struct Addition;
 
@@ -25,8 +26,8 @@ public:
     // The icon number a grabbed page is filed under.
     static constexpr qint16 GrabbedIcon = 7;
 
-    GrabController(MainPanes& panes, const Services& services, PopupMenus& menus,
-                   HotDogsController& hotDogs, QObject* parent = nullptr);
+    GrabController(MainPanes& panes, ViewStateController& views, const Services& services,
+                   PopupMenus& menus, HotDogsController& hotDogs, QObject* parent = nullptr);
 
     // The Grab button: the page of the topmost browser window, offered to the Hot Dogs. The
     // Hot Dogs view, when shown, lists the new bookmark afterwards.
@@ -45,6 +46,7 @@ private:
     void endGrab();
 
     MainPanes& m_panes;
+    ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;
     HotDogsController& m_hotDogs;

@@ -12,9 +12,9 @@
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
-#include "shell/PaneSwitcher.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
+#include "shell/ViewStateController.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,12 +50,12 @@ QString renameFailureText(const Failure& failure)
 } // namespace
 
 HotDogsController::HotDogsController(MainPanes& panes, const Services& services,
-                                     PaneSwitcher& paneSwitcher, DescriptionBox& description,
+                                     ViewStateController& views, DescriptionBox& description,
                                      HotDogOpener::VisitRecorder recordVisit, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_services(services)
-    , m_paneSwitcher(paneSwitcher)
+    , m_views(views)
     , m_description(description)
     , m_opener(services.state, services.shell, std::move(recordVisit))
     , m_iconBar(new IconBar(panes.Toolbar1, this))
@@ -81,7 +81,7 @@ void HotDogsController::connectTree()
     connect(view, &KeyedTree::keyUp, this, &HotDogsController::keyUp);
     connect(view, &KeyedTree::beforeLabelEdit, this, [this](QTreeWidgetItem*, bool* allowed) {
         if (isShown())
-            *allowed = m_services.state.views.returnPane == Pane::HotDogs;
+            *allowed = m_views.returnPane() == Pane::HotDogs;
     });
     connect(view, &KeyedTree::afterLabelEdit, this,
             [this](QTreeWidgetItem* node, QString* label, bool* accepted) {
@@ -98,7 +98,7 @@ void HotDogsController::connectTree()
 
 bool HotDogsController::isShown() const
 {
-    return m_services.state.views.currentView == View::HotDogs;
+    return m_views.currentView() == View::HotDogs;
 }
 
 KeyedTree* HotDogsController::tree() const
@@ -186,7 +186,7 @@ void HotDogsController::keyDown(int key, Qt::KeyboardModifiers modifiers)
         deleteSelected();
     if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey)) {
         m_description.closetext2();
-        m_paneSwitcher.goback();
+        m_views.goback();
         altState = 0;
         return;
     }
@@ -226,7 +226,7 @@ void HotDogsController::openSelected()
     if (!HotDogsTree::isBookmark(node))
         return;
     KeyedTree::markOpened(node);
-    m_services.state.views.currentView = View::HotDogs;
+    m_views.activate(View::HotDogs);
     m_panes.layoutWindow();
     getkennel();
 }
@@ -239,6 +239,14 @@ void HotDogsController::getkennel()
     if (m_opener.getkennel(bookmarkPath(node)) == HotDogOpener::Outcome::Refused)
         m_services.prompts.message(u"Scentry opens web, FTP, news, gopher, telnet and mail "
                                    u"addresses only; this bookmark's address is none of these."_s);
+}
+
+QString HotDogsController::selectedAddress() const
+{
+    const QTreeWidgetItem* node = tree()->selectedNode();
+    if (!HotDogsTree::isBookmark(node))
+        return {};
+    return HotDogOpener::mailAddress(bookmarkPath(node));
 }
 
 void HotDogsController::saveDescription()
@@ -400,7 +408,7 @@ void HotDogsController::addToComments()
 void HotDogsController::openDescriptionForEditing()
 {
     // The box's button opens it for editing only from its closed state.
-    if (m_description.descSlide == DescriptionBox::Open)
+    if (m_description.descSlide == DescSlide::Open)
         m_description.toggle();
     m_description.toggle();
 }

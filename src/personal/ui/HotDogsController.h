@@ -17,7 +17,7 @@ class DescriptionBox;
 class IconBar;
 class KeyedTree;
 class MainPanes;
-class PaneSwitcher;
+class ViewStateController;
 
 // The Hot Dogs: the user's bookmark folders in TreeView1 with the icon bar above them. It fills
 // the tree, shows a bookmark's details, opens bookmarks, saves their comments, and runs the
@@ -28,7 +28,7 @@ class HotDogsController : public QObject
     Q_OBJECT
 
 public:
-    HotDogsController(MainPanes& panes, const Services& services, PaneSwitcher& paneSwitcher,
+    HotDogsController(MainPanes& panes, const Services& services, ViewStateController& views,
                       DescriptionBox& description, HotDogOpener::VisitRecorder recordVisit,
                       QObject* parent = nullptr);
     ~HotDogsController() override;
@@ -46,8 +46,10 @@ public:
     // Shows the selected bookmark: "Last Visited: " and its file's time in the status bar, its
     // comment in the description box.
     void getcomment();
-    // Opens the selected bookmark, or hands its address back while mailing asks for one.
+    // Opens the selected bookmark.
     void getkennel();
+    // The selected bookmark's address as a mail carries it; empty without a bookmark.
+    QString selectedAddress() const;
     // The double-click, Enter and the Open button: marks the selected bookmark and opens it.
     void openSelected();
     // "Save description": the selected bookmark is written anew with the description box's text
@@ -100,7 +102,7 @@ private:
 
     MainPanes& m_panes;
     Services m_services;
-    PaneSwitcher& m_paneSwitcher;
+    ViewStateController& m_views;
     DescriptionBox& m_description;
     HotDogOpener m_opener;
     IconBar* m_iconBar;

@@ -15,6 +15,7 @@
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewStateController.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,11 +50,13 @@ constexpr qreal ListFontSize = 8.25;
 
 } // namespace
 
-SearchController::SearchController(MainPanes& panes, AppState& state, Prompts& prompts,
-                                   SearchTable& table, DescriptionBox& description, QObject* parent)
+SearchController::SearchController(MainPanes& panes, AppState& state, ViewStateController& views,
+                                   Prompts& prompts, SearchTable& table,
+                                   DescriptionBox& description, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_state(state)
+    , m_views(views)
     , m_prompts(prompts)
     , m_table(table)
     , m_description(description)
@@ -70,7 +73,7 @@ SearchController::SearchController(MainPanes& panes, AppState& state, Prompts& p
 
 bool SearchController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_panes && event->type() == QEvent::Resize && m_panes.Frame2->isVisible())
+    if (watched == &m_panes && event->type() == QEvent::Resize && m_views.showsResultList())
         placeFindPanel();
     return QObject::eventFilter(watched, event);
 }
@@ -82,24 +85,15 @@ void SearchController::connectMenus(const MainMenus& menus)
 
 void SearchController::fetchFromButton()
 {
-    m_panes.WebsterPro2[Find]->show();
-    m_panes.WebsterPro2[Open]->hide();
-    m_panes.Frame1->hide();
     m_panes.WebsterPro2[Fetch]->setPressed(0);
     QCoreApplication::processEvents();
     m_panes.sbStatusBar->showPanels();
-    m_panes.Frame5->hide();
-    m_panes.TreeView3->hide();
     getsearch();
 }
 
 void SearchController::fetchFromMenu()
 {
-    m_panes.WebsterPro2[Find]->show();
-    m_panes.WebsterPro2[Open]->hide();
     m_description.closetext2();
-    m_panes.TreeView3->hide();
-    m_panes.Frame1->hide();
     QCoreApplication::processEvents();
     getsearch();
 }
@@ -107,27 +101,20 @@ void SearchController::fetchFromMenu()
 void SearchController::getsearch()
 {
     showFindPanel();
-    if (m_state.search.searchLoaded != u"0")
+    if (m_state.search.searchLoaded)
         return;
     m_findPanel->Text3->setText(u"Preparing Data"_s);
     QCoreApplication::processEvents();
     loadsearchdata();
     createColumns();
-    m_state.search.searchLoaded = u"1"_s;
+    m_state.search.searchLoaded = true;
 }
 
 void SearchController::showFindPanel()
 {
-    m_panes.Frame5->hide();
     placeFindPanel();
-    m_panes.Frame2->show();
-    m_panes.Frame2->raise();
+    m_views.showResultList();
     m_findPanel->Text3->setFocus();
-    m_panes.tvTreeview->hide();
-    m_panes.TreeView2->hide();
-    m_panes.TreeView1->hide();
-    m_panes.lvListView->show();
-    m_panes.layoutWindow();
 }
 
 void SearchController::placeFindPanel()
@@ -165,7 +152,7 @@ void SearchController::loadsearchdata()
     QFont font = m_panes.lvListView->font();
     font.setPointSizeF(ListFontSize);
     m_panes.lvListView->setFont(font);
-    m_state.views.currentView = View::ResultList;
+    m_views.activate(View::ResultList);
 }
 
 void SearchController::createColumns()
@@ -200,18 +187,18 @@ void SearchController::searchfind()
     {
         const WaitCursor hourglass;
         QCoreApplication::processEvents();
-        QTreeWidget* list = m_panes.lvListView;
-        if (!m_findPanel->Check2->isChecked()) {
-            list->hide();
-            list->clear();
-            m_search.forgetListed();
-        }
         const SearchMode mode =
             m_findPanel->Option1[1]->isChecked() ? SearchMode::All : SearchMode::Any;
-        m_state.views.currentView = View::ResultList;
-        const std::vector<FoundRow> rows = m_search.find(m_table, words, mode);
-        addRows(rows);
-        added = static_cast<qsizetype>(rows.size());
+        m_views.activate(View::ResultList);
+        m_views.refillResultList([&] {
+            if (!m_findPanel->Check2->isChecked()) {
+                m_panes.lvListView->clear();
+                m_search.forgetListed();
+            }
+            const std::vector<FoundRow> rows = m_search.find(m_table, words, mode);
+            addRows(rows);
+            added = static_cast<qsizetype>(rows.size());
+        });
         foundShown = true;
     }
     finishSearch(added);
@@ -242,9 +229,7 @@ void SearchController::addRows(const std::vector<FoundRow>& rows)
 void SearchController::finishSearch(qsizetype added)
 {
     QTreeWidget* list = m_panes.lvListView;
-    list->show();
     list->setFocus();
-    m_panes.layoutWindow();
     m_panes.sbStatusBar->setStatus(u"Found: "_s + signedNumberText(added));
     m_panes.sbStatusBar->show();
     if (added > 0)

@@ -15,6 +15,7 @@ class MainMenus;
 class MainPanes;
 class Prompts;
 class SearchTable;
+class ViewStateController;
 
 // "Fetch": opens the find panel and the result list, reads the search table the first time, and
 // runs a search of the words in the find box, listing each new find with its description.
@@ -23,8 +24,9 @@ class SearchController : public QObject
     Q_OBJECT
 
 public:
-    SearchController(MainPanes& panes, AppState& state, Prompts& prompts, SearchTable& table,
-                     DescriptionBox& description, QObject* parent = nullptr);
+    SearchController(MainPanes& panes, AppState& state, ViewStateController& views,
+                     Prompts& prompts, SearchTable& table, DescriptionBox& description,
+                     QObject* parent = nullptr);
 
     // The "&Fetch" menu item.
     void connectMenus(const MainMenus& menus);
@@ -60,6 +62,7 @@ private:
 
     MainPanes& m_panes;
     AppState& m_state;
+    ViewStateController& m_views;
     Prompts& m_prompts;
     SearchTable& m_table;
     DescriptionBox& m_description;

@@ -332,8 +332,8 @@ TEST_F(OptionsDialogTest, ok_savesEveryValue_andRefreshesTheCopiesInMemory)
     EXPECT_EQ(copies.qicksub, u"A job for you"_s);
     EXPECT_EQ(copies.qickmess, u"Look at this."_s);
     EXPECT_EQ(copies.confirm, 1);
-    EXPECT_EQ(copies.roamlyuse, u"1"_s);
-    EXPECT_EQ(copies.adson, u"1"_s);
+    EXPECT_TRUE(copies.roamlyuse);
+    EXPECT_TRUE(copies.adson);
 }
 
 TEST_F(OptionsDialogTest, okWithNoModeTicked_savesTheRest_keepsTheModes_andNoKeepsItOpen)

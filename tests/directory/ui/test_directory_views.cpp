@@ -56,7 +56,7 @@ TEST_F(DirectoryViewsTest, theCategoryTreeHoldsTheCategoriesAndThePersonalEntrie
                             u"JB14"_s, u"A23"_s, u"cc"_s, u"B"_s, u"H"_s));
     EXPECT_EQ(panes().TreeView2->nodeAt(1)->text(0), u"Big Dogs     "_s);
     EXPECT_EQ(panes().TreeView2->currentItem(), panes().TreeView2->nodeAt(1));
-    EXPECT_EQ(state.startup.dataError, u"0"_s);
+    EXPECT_FALSE(state.startup.dataError);
 }
 
 TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
@@ -75,9 +75,9 @@ TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
     EXPECT_EQ(siteTree()->currentItem(), siteTree()->nodeAt(2));
     EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 7 Records from: Big Dogs     "_s);
     EXPECT_FALSE(panes().ProgressBar1->isVisible());
-    EXPECT_EQ(state.siteViews.countShown, u"1"_s);
-    EXPECT_EQ(state.views.currentView, 1);
-    EXPECT_EQ(state.views.returnPane, 0);
+    EXPECT_TRUE(state.siteViews.countShown);
+    EXPECT_EQ(views().currentView(), View::SiteTrees);
+    EXPECT_EQ(views().returnPane(), Pane::SiteTree);
 }
 
 TEST_F(DirectoryViewsTest, aClickShowsTheDescription_NAShowsNothing)
@@ -122,15 +122,15 @@ TEST_F(DirectoryViewsTest, enterOpensAndTheRootLeadsBack)
 
     doubleClick(siteTree(), siteTree()->nodeAt(1));
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(state.views.currentView, 4);
-    EXPECT_EQ(state.views.returnPane, 4);
+    EXPECT_EQ(views().currentView(), View::CategoryTree);
+    EXPECT_EQ(views().returnPane(), Pane::CategoryTree);
 }
 
 TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
 {
     openCategory(8);
     EXPECT_THAT(keysOf(siteTree()), ElementsAre(u"AAA"_s, u"A15"_s, u"A19"_s, u"A21"_s));
-    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+    EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerList);
 
     doubleClick(siteTree(), siteTree()->node(u"A15"_s));
     ASSERT_TRUE(shows(groupTree()));
@@ -138,13 +138,13 @@ TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
     // The group's own entries, up to the next group.
     EXPECT_THAT(keysOf(groupTree()), ElementsAre(u"F15"_s, u"S16"_s, u"F17"_s, u"S18"_s));
     EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 4 Records "_s);
-    EXPECT_EQ(state.siteViews.employerState, u"2"_s);
-    EXPECT_EQ(state.views.returnPane, 5);
+    EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerGroup);
+    EXPECT_EQ(views().returnPane(), Pane::EmployerTree);
 
     // A double-click on the group's root goes back to the list.
     doubleClick(groupTree(), groupTree()->nodeAt(1));
     EXPECT_TRUE(shows(siteTree()));
-    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+    EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerList);
 
     // The last group reads until the next category.
     doubleClick(siteTree(), siteTree()->node(u"A21"_s));
@@ -154,7 +154,7 @@ TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
     doubleClick(groupTree(), groupTree()->nodeAt(1));
     doubleClick(siteTree(), siteTree()->node(u"AAA"_s));
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(state.siteViews.employerState, u"0"_s);
+    EXPECT_EQ(state.siteViews.employerState, EmployerState::Browsing);
 }
 
 TEST_F(DirectoryViewsTest, altGesturesOnTheFirstNodeGoBackUpALevel)
@@ -179,7 +179,7 @@ TEST_F(DirectoryViewsTest, altGesturesOnTheFirstNodeGoBackUpALevel)
     press(groupTree(), Qt::Key_Alt, Qt::AltModifier);
     press(groupTree(), Qt::Key_T, Qt::AltModifier);
     EXPECT_TRUE(shows(siteTree()));
-    EXPECT_EQ(state.siteViews.employerState, u"1"_s);
+    EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerList);
 }
 
 TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
@@ -188,11 +188,11 @@ TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
     siteTree()->setCurrentItem(siteTree()->nodeAt(1));
     press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
     release(siteTree(), Qt::Key_Alt);
-    EXPECT_EQ(views().siteViews().altState, 10);
+    EXPECT_EQ(directory().siteViews().altState, 10);
     press(siteTree(), Qt::Key_Left);
     release(siteTree(), Qt::Key_Left);
     EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(views().siteViews().altState, 0);
+    EXPECT_EQ(directory().siteViews().altState, 0);
 }
 
 TEST_F(DirectoryViewsTest, altReleasedThenLeftFromTheKeyboardReachesTheTree_notTheMenuBar)
@@ -230,7 +230,7 @@ TEST_F(DirectoryViewsTest, anotherKeyDownBreaksTheAltGestures)
         press(siteTree(), Qt::Key_Left);
         release(siteTree(), Qt::Key_Left);
         EXPECT_TRUE(shows(siteTree()));
-        EXPECT_EQ(views().siteViews().altState, 0);
+        EXPECT_EQ(directory().siteViews().altState, 0);
     }
 }
 
@@ -307,7 +307,7 @@ protected:
         }
         panes().TreeView2->hide();
         list()->show();
-        state.views.currentView = 2;
+        views().activate(View::ResultList);
         panes().layoutWindow();
     }
     QTreeWidget* list() const { return panes().lvListView; }
@@ -323,7 +323,6 @@ TEST_F(ResultListTest, aClickShowsTheDescription_aDoubleClickOpens)
     click(list(), row(u"Dice"_s));
     EXPECT_EQ(description(), u"Technology jobs."_s);
     EXPECT_TRUE(shell.opened.isEmpty());
-    EXPECT_EQ(state.lookup.fetchOnly, u"0"_s);
 
     doubleClick(list(), row(u"Jobs offered"_s));
     EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});

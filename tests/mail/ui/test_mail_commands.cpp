@@ -81,7 +81,6 @@ TEST_F(MailCommandsTest, anAddressOfTheSiteTreesMenu_mailsTheSiteAtOnce)
     // The quick send's body begins with an empty line and a blank.
     EXPECT_THAT(content.toStdString(), HasSubstr("\r\n \r\n http://www.dice.com/ \r\n"));
     EXPECT_EVENTUALLY_EQ(description(), u"Message sent to sam@example.org"_s, DeliveryTimeout);
-    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
     EXPECT_THAT(shell.opened, testing::IsEmpty());
 }
 
@@ -95,7 +94,6 @@ TEST_F(MailCommandsTest, withPromptTheSendEmailWindowOpensFilledIn)
     ASSERT_TRUE(sendmail);
     EXPECT_EQ(sendmail->Combo1->currentText(), u"sam@example.org"_s);
     EXPECT_EQ(sendmail->tMessage->toPlainText(), u"Dice\n"_s + DiceAddress);
-    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
 }
 
 TEST_F(MailCommandsTest, aNewAddressIsAskedFor_checked_andKeptOnce)

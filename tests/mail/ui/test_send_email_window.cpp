@@ -86,7 +86,7 @@ TEST_F(SendEmailWindowTest, aTypedAddressIsSavedOnceOnEnter_andBadOnesAreTold)
     typeAddress(u"sam@example.org"_s);
     ASSERT_TRUE(test::UserKeys::press(window->Combo1, Qt::Key_Return));
     EXPECT_EQ(book(), "Pat@Example.org\r\nsam@example.org\r\n");
-    EXPECT_EQ(window->addressEdited, u"0"_s);
+    EXPECT_EQ(window->addressEdited, SendEmailWindow::AddressEdit::Saved);
     EXPECT_TRUE(test::UserKeys::hasFocus(window->tSubject));
     // Leaving the box again saves nothing more.
     focusToBox();

@@ -147,7 +147,7 @@ TEST_F(AddingTest, aSiteTreesMenuNamesTheSite_listsTheFoldersAndAddresses_andAdd
     EXPECT_EQ(bookmarkFile(u"Boards & Agencies/Dice.%1"_s.arg(icon, 2, 10, QChar(u'0'))),
               diceAsAdded(icon));
     EXPECT_EQ(state.hotDogs.folderToExpand, u"Boards & Agencies"_s);
-    EXPECT_EQ(state.siteViews.countShown, u"1"_s);
+    EXPECT_TRUE(state.siteViews.countShown);
     EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
     EXPECT_THAT(prompts.asked, IsEmpty());
 }
@@ -264,7 +264,7 @@ TEST_F(AddingTest, theResultList_addsWithIcon7_andKeepsTheFoldersOfItsFirstOpeni
     EXPECT_EQ(menus().addtofavorites->title(), u"Add Dice to Hot Dogs"_s);
     choose(*menus().item1, u"Jobs"_s);
     EXPECT_EQ(bookmarkFile(u"Jobs/Dice.07"_s), diceAsAdded(7));
-    EXPECT_EQ(state.views.currentView, 2);
+    EXPECT_EQ(views().currentView(), View::ResultList);
 
     QDir().mkpath(root() + u"/Later"_s);
     rightClick(list, list->topLevelItem(0));

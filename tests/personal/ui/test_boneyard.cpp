@@ -117,8 +117,8 @@ TEST_F(BoneyardTest, theHistoryNodeShowsEarlierWeeksAndTheDaysOfThisWeek_todayEx
 {
     openBoneyard();
     ASSERT_TRUE(shows(tree()));
-    EXPECT_EQ(state.views.currentView, 10);
-    EXPECT_EQ(state.views.returnPane, 2);
+    EXPECT_EQ(views().currentView(), View::Boneyard);
+    EXPECT_EQ(views().returnPane(), Pane::Boneyard);
     EXPECT_FALSE(tree()->isSortingEnabled());
     EXPECT_THAT(keysOf(tree()), ElementsAre(u"W20262"_s, u"Z010626"_s, u"T1"_s, u"W20271"_s,
                                             u"Z122926"_s, u"T2"_s, u"Z010127"_s, u"T3"_s,
@@ -246,24 +246,20 @@ TEST_F(BoneyardTest, mailingTakesTheAddressWithoutBlanks_andOpensNothing)
 {
     writer.addVisit(u"Spaced"_s, u"  http://www.spaced .example/a b  "_s, u"text"_s);
     openBoneyard();
-    state.mail.mailLookup = u"1"_s;
     select(visitKey(u"Z010627"_s, u"Spaced"_s));
-    boneyard().gethistory();
-    EXPECT_EQ(state.mail.mailLookupUrl, u"http://www.spaced.example/ab"_s);
-    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
+    EXPECT_EQ(boneyard().selectedAddress(), u"http://www.spaced.example/ab"_s);
     EXPECT_THAT(shell.opened, IsEmpty());
-    EXPECT_EQ(description(), u"text"_s);
 }
 
 TEST_F(BoneyardTest, withTheCompanionBrowserChosenWebAddressesAreNotHandedToTheShell)
 {
     writer.addVisit(u"News"_s, u"news:misc.jobs.offered"_s, {});
     openBoneyard();
-    state.settings.roamlyuse = u"2"_s;
+    state.settings.roamlyuse = true;
     select(visitKey(u"Z010627"_s, u"Dice"_s));
     ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_THAT(shell.opened, IsEmpty());
-    EXPECT_EQ(state.settings.roamlyuse, u"1"_s);
+    EXPECT_TRUE(state.settings.roamlyuse);
     select(visitKey(u"Z010627"_s, u"News"_s));
     ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_Return));
     EXPECT_EQ(shell.opened, QStringList{u"news:misc.jobs.offered"_s});
@@ -348,7 +344,7 @@ TEST_F(BoneyardTest, clearAllAsksWordForWord_andLeavesAnEmptyTreeAndTheRoot)
     boneyard().clearAll();
     EXPECT_EQ(tree()->nodeCount(), 0);
     EXPECT_TRUE(shows(tree()));
-    EXPECT_EQ(state.views.currentView, 10);
+    EXPECT_EQ(views().currentView(), View::Boneyard);
     EXPECT_TRUE(QFileInfo(folder.file(u"history"_s)).isDir());
     EXPECT_THAT(historyFiles(), IsEmpty());
     EXPECT_FALSE(errorLog().contains("clearhistory"));

@@ -39,8 +39,8 @@ struct ShownMenu
     QString caption;
     QStringList visibleItems;
     QStringList folders;
-    QString grabFlag;
-    QString grabMenuFlag;
+    bool grabFlag;
+    bool grabMenuFlag;
 };
 
 class GrabTest : public test::MainWindowFixture
@@ -126,8 +126,8 @@ protected:
     // The grab is over and left nothing behind.
     void expectGrabOver() const
     {
-        EXPECT_EQ(state.grab.grabFlag, u"0"_s);
-        EXPECT_NE(state.grab.grabMenuFlag, u"1"_s);
+        EXPECT_FALSE(state.grab.grabFlag);
+        EXPECT_FALSE(state.grab.grabMenuFlag);
         EXPECT_TRUE(state.grab.grabbedTitle.isEmpty());
         EXPECT_EQ(button(BarButton::Grab)->pressed(), 0);
     }
@@ -156,12 +156,12 @@ TEST_F(GrabTest, theTopmostBrowser_isOfferedUnderItsPageTitle_andTheChosenFolder
     EXPECT_THAT(shown->visibleItems, ElementsAre(u"addtofavorites"_s));
     EXPECT_EQ(shown->folders.mid(0, 2), (QStringList{u"Create New Folder"_s, u"-"_s}));
     EXPECT_THAT(shown->folders.mid(2), testing::UnorderedElementsAre(u"Jobs"_s, u"Agencies"_s));
-    EXPECT_EQ(shown->grabFlag, u"1"_s);
-    EXPECT_EQ(shown->grabMenuFlag, u"1"_s);
+    EXPECT_TRUE(shown->grabFlag);
+    EXPECT_TRUE(shown->grabMenuFlag);
 
     EXPECT_EQ(bookmarkFiles(), QStringList{u"Agencies/Jobs.07"_s});
     EXPECT_EQ(bookmarkFile(u"Agencies/Jobs.07"_s), grabbed(u"Jobs "_s, Copied));
-    EXPECT_EQ(state.siteViews.countShown, u"1"_s);
+    EXPECT_TRUE(state.siteViews.countShown);
     EXPECT_EQ(panes().Text2->toPlainText(), u"Jobs Added to Hot Dogs"_s);
     EXPECT_THAT(prompts.asked, IsEmpty());
     expectGrabOver();
@@ -311,12 +311,12 @@ TEST_F(GrabTest, aLinkDroppedOnAdd_setsTheGrabFlag_andOffersTheLinkUnderTheTitle
 
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->caption, u"Add An opening to Hot Dogs"_s);
-    EXPECT_EQ(shown->grabFlag, u"1"_s);
-    EXPECT_EQ(shown->grabMenuFlag, u"1"_s);
+    EXPECT_TRUE(shown->grabFlag);
+    EXPECT_TRUE(shown->grabMenuFlag);
     EXPECT_EQ(bookmarkFile(u"Jobs/An opening.07"_s),
               grabbed(u"An opening"_s, u"https://jobs.example/dropped"_s));
     EXPECT_EQ(prompts.texts(), QStringList{u"URL does not have a title"_s});
-    EXPECT_TRUE(window->buttons().linkDropped.isEmpty());
+    EXPECT_FALSE(window->buttons().linkDropped);
     expectGrabOver();
 }
 

@@ -138,8 +138,8 @@ TEST_F(HotDogsViewTest, theHotDogsNodeShowsTheFoldersInAlphabeticalOrder_withThe
     openHotDogs();
     ASSERT_TRUE(shows(tree()));
     EXPECT_TRUE(shows(panes().Frame1));
-    EXPECT_EQ(state.views.currentView, 100);
-    EXPECT_EQ(state.views.returnPane, 1);
+    EXPECT_EQ(views().currentView(), View::HotDogs);
+    EXPECT_EQ(views().returnPane(), Pane::HotDogs);
 
     EXPECT_THAT(rootTexts(), ElementsAre(u"Agencies"_s, u"boards"_s, u"Jobs"_s));
     EXPECT_THAT(childTexts(u"Jobs"_s), ElementsAre(u"Dice"_s, u"Indeed"_s, u"Monster"_s));
@@ -269,14 +269,12 @@ TEST_F(HotDogsViewTest, openingABookmarkReachesTheShell_marksIt_andWritesOneHist
     EXPECT_NE(agencies->foreground(0).color(), QColor(255, 0, 0));
 }
 
-TEST_F(HotDogsViewTest, whileMailAsksForAnAddress_theBookmarksAddressIsHandedBack)
+TEST_F(HotDogsViewTest, mailingTakesTheSelectedBookmarksAddress_andOpensNothing)
 {
     openHotDogs();
+    EXPECT_TRUE(hotDogs().selectedAddress().isEmpty());
     select(bookmarkNode(u"Agencies"_s, u"Robert Half"_s));
-    state.mail.mailLookup = u"1"_s;
-    hotDogs().getkennel();
-    EXPECT_EQ(state.mail.mailLookupUrl, u"http://www.roberthalf.com/"_s);
-    EXPECT_EQ(state.mail.mailLookup, u"0"_s);
+    EXPECT_EQ(hotDogs().selectedAddress(), u"http://www.roberthalf.com/"_s);
     EXPECT_THAT(shell.opened, IsEmpty());
 }
 
@@ -296,7 +294,7 @@ TEST_F(HotDogsViewTest, saveDescription_rewritesTheBookmarkWithTheBoxsText)
     EXPECT_EQ(saved, encodeHotDogRecord({7, u"Dice"_s, u"http://www.dice.com/"_s, u"Call back"_s}));
     EXPECT_EQ(saved.size(), 458 + 9);
     EXPECT_EQ(description(), u"Call back"_s);
-    EXPECT_EQ(window->description().descSlide, DescriptionBox::Closed);
+    EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
     EXPECT_TRUE(status().simpleText().startsWith(u"Last Visited: "_s));
 
     // An empty comment: the file is the 458 bytes before it.
@@ -332,7 +330,7 @@ TEST_F(HotDogsViewTest, commentsOnAFolderAsForABookmark)
     select(folderNode(u"Jobs"_s));
     hotDogs().addToComments();
     EXPECT_EQ(prompts.texts(), QStringList{u"You must Select a bookmark"_s});
-    EXPECT_EQ(window->description().descSlide, DescriptionBox::Closed);
+    EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
 }
 
 TEST_F(HotDogsViewTest, deleteAndCtrlD_deleteABookmarkOrAnEmptyFolderWithoutAsking)
@@ -492,7 +490,7 @@ TEST_F(HotDogsViewTest, renameByLabelEdit_andAFailedOneKeepsTheOldLabel)
 TEST_F(HotDogsViewTest, labelsCannotBeEditedOutsideTheHotDogsPane)
 {
     openHotDogs();
-    state.views.returnPane = 2;
+    views().setReturnPane(Pane::Boneyard);
     QTreeWidgetItem* boards = folderNode(u"boards"_s);
     select(boards);
     ASSERT_TRUE(test::UserKeys::press(tree(), Qt::Key_F2));
@@ -558,7 +556,7 @@ TEST_F(HotDogsViewTest, clearAll_asksAsWorded_thenShowsAnEmptyStore)
     prompts.questionAnswers = {true};
     hotDogs().clearAll();
     EXPECT_TRUE(shows(tree()));
-    EXPECT_EQ(state.views.currentView, 100);
+    EXPECT_EQ(views().currentView(), View::HotDogs);
     EXPECT_EQ(tree()->nodeCount(), 0);
     EXPECT_TRUE(QFileInfo(root()).isDir());
     EXPECT_THAT(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
@@ -572,7 +570,7 @@ TEST_F(HotDogsViewTest, ctrlHOpensTheHotDogsFromAnotherView)
     QTest::keyClick(window->windowHandle(), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(shows(tree()));
     EXPECT_FALSE(shows(panes().tvTreeview));
-    EXPECT_EQ(state.views.currentView, 100);
+    EXPECT_EQ(views().currentView(), View::HotDogs);
     EXPECT_EQ(panes().TreeView2->selectedKey(), u"B"_s);
     EXPECT_EQ(tree()->nodeCount(), 7);
     EXPECT_FALSE(errorLog().contains("hotdogs"));
@@ -586,7 +584,7 @@ TEST_F(HotDogsViewTest, altLeftAndAltTGoBackFromAnyNode)
         test::altChord(window->windowHandle(), key);
         EXPECT_TRUE(shows(panes().TreeView2));
         EXPECT_FALSE(shows(tree()));
-        EXPECT_EQ(state.views.currentView, 4);
+        EXPECT_EQ(views().currentView(), View::CategoryTree);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(hotDogs().altState, 0);
     }

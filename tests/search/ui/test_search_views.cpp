@@ -36,7 +36,8 @@ protected:
     {
         open();
         table.resize(*readSearchCount(state.paths().searchCountFile()), 1000);
-        search = new SearchController(panes(), state, prompts, table, descriptionBox(), &window());
+        search = new SearchController(panes(), state, views(), prompts, table, descriptionBox(),
+                                      &window());
         search->connectMenus(menus());
     }
 
@@ -84,8 +85,8 @@ TEST_F(SearchViewsTest, fetchShowsTheFindPanelAndTheList_readingTheTableOnce)
     EXPECT_TRUE(shows(panes().WebsterPro2[6]));
     EXPECT_FALSE(shows(panes().WebsterPro2[1]));
     EXPECT_EQ(QApplication::focusWidget(), search->findPanel().Text3);
-    EXPECT_EQ(state.search.searchLoaded, u"1"_s);
-    EXPECT_EQ(state.views.currentView, 2);
+    EXPECT_TRUE(state.search.searchLoaded);
+    EXPECT_EQ(views().currentView(), View::ResultList);
     EXPECT_EQ(table.searchCount(), 7);
     EXPECT_TRUE(search->findPanel().Text3->text().isEmpty());
     EXPECT_FALSE(list()->headerItem()->icon(0).isNull());
