@@ -34,6 +34,7 @@
 #include "personal/ui/GrabController.h"
 #include "personal/ui/HotDogsController.h"
 #include "personal/ui/MenuEntryList.h"
+#include "personal/ui/PersonalTreeController.h"
 #include "personal/ui/PopupMenus.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -113,6 +114,10 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_hotDogs = new HotDogsController(
         *m_panes, m_services, *m_views, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)), this);
+    m_personalTree =
+        new PersonalTreeController(*m_panes->TreeView1, *m_views, *m_description, this);
+    m_personalTree->setContent(View::HotDogs, *m_hotDogs);
+    m_personalTree->setContent(View::Boneyard, *m_boneyard);
     m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
     m_popupMenus = new PopupMenus(this, m_menus->useroamly);
     m_contextMenus = new ContextMenuController(*m_panes, *m_views, m_services, *m_popupMenus, this);

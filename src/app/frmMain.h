@@ -25,6 +25,7 @@ class DirectoryViews;
 class GrabController;
 class ContextMenuController;
 class HotDogsController;
+class PersonalTreeController;
 class MailBookmarkFinder;
 class MailCommands;
 class MainMenus;
@@ -65,6 +66,7 @@ public:
     ViewStateController& views() const { return *m_views; }
     BoneyardController& boneyard() const { return *m_boneyard; }
     HotDogsController& hotDogs() const { return *m_hotDogs; }
+    PersonalTreeController& personalTree() const { return *m_personalTree; }
     BookmarkTransferController& bookmarkTransfer() const { return *m_bookmarkTransfer; }
     PopupMenus& popupMenus() const { return *m_popupMenus; }
     GrabController& grab() const { return *m_grab; }
@@ -141,6 +143,7 @@ private:
     SearchController* m_search = nullptr;
     BoneyardController* m_boneyard = nullptr;
     HotDogsController* m_hotDogs = nullptr;
+    PersonalTreeController* m_personalTree = nullptr;
     BookmarkTransferController* m_bookmarkTransfer = nullptr;
     PopupMenus* m_popupMenus = nullptr;
     ContextMenuController* m_contextMenus = nullptr;

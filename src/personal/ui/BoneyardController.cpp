@@ -15,7 +15,6 @@
 #include "shell/TreePictures.h"
 #include "shell/ViewStateController.h"
 
-#include <QKeyEvent>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -51,24 +50,7 @@ BoneyardController::BoneyardController(MainPanes& panes, const Services& service
     , m_services(services)
     , m_views(views)
     , m_description(description)
-{
-    KeyedTree* tree = m_panes.TreeView1;
-    connect(tree, &QTreeWidget::itemClicked, this, &BoneyardController::nodeClicked);
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, &BoneyardController::openSelected);
-    connect(tree, &KeyedTree::enterPressed, this, &BoneyardController::openSelected);
-    connect(tree, &QTreeWidget::itemExpanded, this, &BoneyardController::nodeExpanded);
-    connect(tree, &KeyedTree::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        if (isShown())
-            keyDown(key, modifiers);
-    });
-    connect(tree, &KeyedTree::keyUp, this, &BoneyardController::keyUp);
-    connect(tree, &KeyedTree::beforeLabelEdit, this,
-            [this](QTreeWidgetItem* /*node*/, bool* allowed) {
-                if (isShown())
-                    *allowed = false;
-            });
-    tree->installEventFilter(this);
-}
+{}
 
 bool BoneyardController::isShown() const
 {
@@ -125,43 +107,10 @@ void BoneyardController::nodeExpanded(QTreeWidgetItem* node)
         tree()->selectNode(node);
 }
 
-void BoneyardController::keyDown(int key, Qt::KeyboardModifiers modifiers)
+std::optional<QString> BoneyardController::rename(QTreeWidgetItem* /*node*/,
+                                                  const QString& /*typed*/)
 {
-    if (key == KeyedTree::DeleteKey || (key == KeyedTree::DKey && modifiers & Qt::ControlModifier))
-        deleteSelected();
-    if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey)) {
-        m_description.closetext2();
-        m_views.goback();
-        altState = 0;
-    }
-    if (key == KeyedTree::AltKey)
-        altState = KeyedTree::AltKey;
-}
-
-void BoneyardController::keyUp()
-{
-    if (!isShown())
-        return;
-    altState = 0;
-    nodeClicked();
-}
-
-bool BoneyardController::isBackGesture(const QKeyEvent& key)
-{
-    return key.modifiers() == Qt::AltModifier &&
-           (key.key() == Qt::Key_Left || key.key() == Qt::Key_T);
-}
-
-bool BoneyardController::eventFilter(QObject* watched, QEvent* event)
-{
-    // Alt+T and Alt+Left go back from any node here, rather than opening a menu.
-    // The type goes first: the tree's last events come while the panes are being destroyed.
-    if (event->type() == QEvent::ShortcutOverride && watched == tree() && isShown() &&
-        isBackGesture(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    return std::nullopt;
 }
 
 std::optional<BoneyardVisit> BoneyardController::selectedVisit() const

@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "personal/HistoryStore.h"
+#include "personal/ui/PersonalTreeContent.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class QKeyEvent;
 class QTreeWidgetItem;
 
 namespace scentry {
@@ -36,7 +36,7 @@ struct BoneyardVisit
 // The Boneyard: the history of visits in TreeView1, by week and by day. It fills the tree, shows
 // a visit's record, reopens visits and deletes visits, days, weeks or the whole history. It
 // answers TreeView1's gestures only while the Boneyard is the view shown.
-class BoneyardController : public QObject
+class BoneyardController : public QObject, public PersonalTreeContent
 {
     Q_OBJECT
 
@@ -53,14 +53,19 @@ public:
     // the description box.
     void getcomment();
     // The double-click, Enter and the Open button: marks the selected visit and reopens it.
-    void openSelected();
+    void openSelected() override;
+    void nodeClicked() override;
+    void nodeExpanded(QTreeWidgetItem* node) override;
+    // Visits keep their names.
+    bool mayEditLabel() const override { return false; }
+    std::optional<QString> rename(QTreeWidgetItem* node, const QString& typed) override;
     // Reopens the selected visit.
     void gethistory();
     // The selected visit's address as a mail carries it; empty without a visit.
     QString selectedAddress() const;
     // Deletes the selected visit, day or week from the disk and the tree; a day or a week that
     // holds others is deleted only once the user agrees.
-    void deleteSelected();
+    void deleteSelected() override;
     // "Clear All History": once the user agrees, the whole history goes and the view is shown
     // afresh.
     void clearAll();
@@ -70,26 +75,15 @@ public:
     // The selected node's visit; nothing when the selected node is no visit.
     std::optional<BoneyardVisit> selectedVisit() const;
 
-    // 18 after Alt went down in the tree, else 0.
-    qint16 altState = 0;
-
 Q_SIGNALS:
     // The Boneyard is to be shown afresh, as the category tree's history node shows it.
     void boneyardRequested();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     HistoryStore store() const;
     KeyedTree* tree() const;
 
     void fill(const std::vector<HistoryNode>& nodes);
-    void nodeClicked();
-    void nodeExpanded(QTreeWidgetItem* node);
-    void keyDown(int key, Qt::KeyboardModifiers modifiers);
-    void keyUp();
-    static bool isBackGesture(const QKeyEvent& key);
     void openAddress(const QString& address);
 
     void deleteNode(QTreeWidgetItem* node);

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QTextEdit>
 #include <QTreeWidgetItem>
 
@@ -32,12 +31,6 @@ const QString MustSelectBookmark = u"You must Select a bookmark"_s;
 constexpr QStringView DescriptionLengthRefusal =
     u"This description is longer than a Hot Dog can keep (32,767 characters, fewer of those "
     u"outside Western European languages). Please shorten it and save it again.";
-
-bool isBackGesture(const QKeyEvent& key)
-{
-    return key.modifiers() == Qt::AltModifier &&
-           (key.key() == Qt::Key_Left || key.key() == Qt::Key_T);
-}
 
 // How a failed rename is told: a name the system cannot find is taken for a bad character.
 QString renameFailureText(const Failure& failure)
@@ -60,40 +53,15 @@ HotDogsController::HotDogsController(MainPanes& panes, const Services& services,
     , m_opener(services.state, services.shell, std::move(recordVisit))
     , m_iconBar(new IconBar(panes.Toolbar1, this))
 {
-    connectTree();
+    tree()->setLabelsEditable(true);
     connect(m_iconBar, &IconBar::iconChosen, this, &HotDogsController::changeIcon);
 }
 
 HotDogsController::~HotDogsController() = default;
 
-void HotDogsController::connectTree()
+bool HotDogsController::mayEditLabel() const
 {
-    KeyedTree* view = tree();
-    view->setLabelsEditable(true);
-    connect(view, &QTreeWidget::itemClicked, this, &HotDogsController::nodeClicked);
-    connect(view, &QTreeWidget::itemDoubleClicked, this, &HotDogsController::openSelected);
-    connect(view, &KeyedTree::enterPressed, this, &HotDogsController::openSelected);
-    connect(view, &QTreeWidget::itemExpanded, this, &HotDogsController::nodeExpanded);
-    connect(view, &KeyedTree::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        if (isShown())
-            keyDown(key, modifiers);
-    });
-    connect(view, &KeyedTree::keyUp, this, &HotDogsController::keyUp);
-    connect(view, &KeyedTree::beforeLabelEdit, this, [this](QTreeWidgetItem*, bool* allowed) {
-        if (isShown())
-            *allowed = m_views.returnPane() == Pane::HotDogs;
-    });
-    connect(view, &KeyedTree::afterLabelEdit, this,
-            [this](QTreeWidgetItem* node, QString* label, bool* accepted) {
-                if (!isShown())
-                    return;
-                const std::optional<QString> renamed = rename(node, *label);
-                if (renamed)
-                    *label = *renamed;
-                else
-                    *accepted = false;
-            });
-    view->installEventFilter(this);
+    return m_views.returnPane() == Pane::HotDogs;
 }
 
 bool HotDogsController::isShown() const
@@ -120,18 +88,6 @@ QString HotDogsController::bookmarkPath(const QTreeWidgetItem* bookmark) const
 {
     return store().bookmarkPath(HotDogsTree::folderOf(bookmark), bookmark->text(0),
                                 HotDogsTree::imageOf(bookmark));
-}
-
-bool HotDogsController::eventFilter(QObject* watched, QEvent* event)
-{
-    // Alt+T and Alt+Left go back from any node here, rather than opening a menu.
-    // The type goes first: the tree's last events come while the panes are being destroyed.
-    if (event->type() == QEvent::ShortcutOverride && watched == tree() && isShown() &&
-        isBackGesture(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void HotDogsController::treedir()
@@ -178,28 +134,6 @@ void HotDogsController::nodeExpanded(QTreeWidgetItem* node)
         KeyedTree::setPicture(node, HotDogPicture::OpenFolder,
                               TreePictures::numbered(HotDogPicture::OpenFolder));
     tree()->selectNode(node);
-}
-
-void HotDogsController::keyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    if (key == KeyedTree::DeleteKey || (key == KeyedTree::DKey && modifiers & Qt::ControlModifier))
-        deleteSelected();
-    if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey)) {
-        m_description.closetext2();
-        m_views.goback();
-        altState = 0;
-        return;
-    }
-    if (key == KeyedTree::AltKey)
-        altState = KeyedTree::AltKey;
-}
-
-void HotDogsController::keyUp()
-{
-    if (!isShown())
-        return;
-    nodeClicked();
-    altState = 0;
 }
 
 void HotDogsController::getcomment()

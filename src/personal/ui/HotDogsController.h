@@ -3,6 +3,7 @@
 #include "core/Services.h"
 #include "personal/HotDogOpener.h"
 #include "personal/HotDogOperations.h"
+#include "personal/ui/PersonalTreeContent.h"
 
 #include <QObject>
 #include <QString>
@@ -23,7 +24,7 @@ class ViewStateController;
 // the tree, shows a bookmark's details, opens bookmarks, saves their comments, and runs the
 // commands that change the store. It answers TreeView1's gestures only while the Hot Dogs are
 // the view shown.
-class HotDogsController : public QObject
+class HotDogsController : public QObject, public PersonalTreeContent
 {
     Q_OBJECT
 
@@ -38,9 +39,6 @@ public:
 
     IconBar& iconBar() const { return *m_iconBar; }
 
-    // 18 after Alt went down in the tree, else 0.
-    qint16 altState = 0;
-
     // Fills TreeView1 from the store (treedir); the caller empties the tree first.
     void treedir();
     // Shows the selected bookmark: "Last Visited: " and its file's time in the status bar, its
@@ -51,7 +49,14 @@ public:
     // The selected bookmark's address as a mail carries it; empty without a bookmark.
     QString selectedAddress() const;
     // The double-click, Enter and the Open button: marks the selected bookmark and opens it.
-    void openSelected();
+    void openSelected() override;
+    void nodeClicked() override;
+    void nodeExpanded(QTreeWidgetItem* node) override;
+    // Folders and bookmarks are renamed in place while the Hot Dogs show.
+    bool mayEditLabel() const override;
+    // The label the node takes when it was renamed; nothing when the rename was refused or
+    // failed, the user having been told.
+    std::optional<QString> rename(QTreeWidgetItem* node, const QString& typed) override;
     // "Save description": the selected bookmark is written anew with the description box's text
     // as its comment.
     void saveDescription();
@@ -67,7 +72,7 @@ public:
     void moveSelectedTo(const QString& folder);
     // "Delete ", the Delete key and Ctrl+D: a folder that holds bookmarks only once the user
     // agrees.
-    void deleteSelected();
+    void deleteSelected() override;
     // "Clear all bookmarks": once the user agrees, every folder and bookmark goes.
     void clearAll();
     // "Add to comments field": opens the description box for the bookmark's comment.
@@ -79,25 +84,14 @@ Q_SIGNALS:
     // The Hot Dogs are to be shown afresh, as the category tree's Hot Dogs node shows them.
     void hotDogsViewRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     KeyedTree* tree() const;
     HotDogStore store() const;
     HotDogOperations operations() const;
     QString bookmarkPath(const QTreeWidgetItem* bookmark) const;
 
-    void connectTree();
-    void nodeClicked();
-    void nodeExpanded(QTreeWidgetItem* node);
-    void keyDown(int key, Qt::KeyboardModifiers modifiers);
-    void keyUp();
     void reload();
     void deleteNode(QTreeWidgetItem* node);
-    // The label the node takes when it was renamed; nothing when the rename was refused or
-    // failed, the user having been told.
-    std::optional<QString> rename(QTreeWidgetItem* node, const QString& typed);
     void openDescriptionForEditing();
 
     MainPanes& m_panes;

@@ -2,6 +2,7 @@
 #include "core/TextHelpers.h"
 #include "personal/HistoryWriter.h"
 #include "personal/ui/BoneyardController.h"
+#include "personal/ui/PersonalTreeController.h"
 #include "shell/MainMenus.h"
 #include "shell/StatusBarView.h"
 #include "support/AltChord.h"
@@ -360,7 +361,7 @@ TEST_F(BoneyardTest, altLeftAndAltTGoBackFromAnyNode_notToTheMenus)
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(tree()->nodeCount(), 0);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(boneyard().altState, 0);
+        EXPECT_EQ(window->personalTree().altState, 0);
     }
 }
 

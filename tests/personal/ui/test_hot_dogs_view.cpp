@@ -2,6 +2,7 @@
 #include "core/TextHelpers.h"
 #include "personal/HotDogFile.h"
 #include "personal/ui/HotDogsController.h"
+#include "personal/ui/PersonalTreeController.h"
 #include "platform/ui/ClickableLabel.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
@@ -586,7 +587,7 @@ TEST_F(HotDogsViewTest, altLeftAndAltTGoBackFromAnyNode)
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(views().currentView(), View::CategoryTree);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(hotDogs().altState, 0);
+        EXPECT_EQ(window->personalTree().altState, 0);
     }
 }
 
