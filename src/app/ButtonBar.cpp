@@ -3,7 +3,8 @@
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
-#include "directory/ui/SiteViewsController.h"
+#include "directory/Records.h"
+#include "personal/ui/PersonalTreeController.h"
 #include "platform/Prompts.h"
 #include "platform/ui/BannerView.h"
 #include "platform/ui/ClickableLabel.h"
@@ -13,6 +14,7 @@
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
 #include "shell/StatusBarView.h"
+#include "shell/ViewIntents.h"
 #include "shell/ViewStateController.h"
 
 #include <QCoreApplication>
@@ -56,13 +58,12 @@ constexpr BarGeometry OtherScreen{5835, 8500, 950, 725, -1000, 1350};
 } // namespace
 
 ButtonBar::ButtonBar(MainPanes& panes, const Services& services, ViewStateController& views,
-                     DescriptionBox& description, SiteViewsController& siteViews, QObject* parent)
+                     DescriptionBox& description, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_services(services)
     , m_views(views)
     , m_description(description)
-    , m_siteViews(siteViews)
 {
     for (int i = 0; i < ButtonCount; ++i)
         connectButton(i);
@@ -261,8 +262,7 @@ ButtonBar::AddCheck ButtonBar::checkAdd()
         return AddCheck::Stop;
     }
     const QString& key = m_services.state.siteViews.lastNodeKey;
-    if (key.startsWith(u'A') || key.startsWith(u'F') || key.startsWith(u'H') ||
-        key.startsWith(u'Z')) {
+    if (EntryKey::isCategoryOrFolder(key) || PersonalTreeController::namesNoBookmark(key)) {
         mustSelectBookmark(Add, u"Please select a bookmark"_s);
         return AddCheck::Stop;
     }
@@ -277,27 +277,9 @@ ButtonBar::AddCheck ButtonBar::checkAdd()
 
 void ButtonBar::back()
 {
-    AppState& state = m_services.state;
     showNormal(Back);
     QCoreApplication::processEvents();
-    m_panes.sbStatusBar->showPanels();
-    if (m_views.showsResultList()) {
-        m_views.leaveResultList();
-        return;
-    }
-    m_views.closePersonalTree();
-    if (state.siteViews.countShown) {
-        m_panes.sbStatusBar->setStatus(u"Done"_s);
-        state.siteViews.countShown = false;
-    }
-    if (m_views.showsEmployerGroup()) {
-        // The list of groups is still in the site tree: shown again without reading.
-        m_views.showEmployerList();
-        state.siteViews.employerState = EmployerState::EmployerList;
-        return;
-    }
-    m_views.showCategoryTree();
-    QCoreApplication::processEvents();
+    m_views.back();
 }
 
 void ButtonBar::mustSelectBookmark(int index, const QString& message)
@@ -308,28 +290,13 @@ void ButtonBar::mustSelectBookmark(int index, const QString& message)
 
 void ButtonBar::open()
 {
-    const AppState& state = m_services.state;
-    const QString& key = state.siteViews.lastNodeKey;
-    if (m_views.showsSiteTree() || m_views.showsEmployerGroup()) {
-        showNormal(Open);
-        QCoreApplication::processEvents();
-        if (key.startsWith(u'A') || key.startsWith(u'F')) {
-            mustSelectBookmark(Open, u"Please select a bookmark"_s);
-            return;
-        }
-        m_siteViews.openSelected(m_views.showsEmployerGroup() ? m_panes.TreeView3
-                                                              : m_panes.tvTreeview);
-    } else if (m_views.showsPersonalTree()) {
-        showNormal(Open);
-        QCoreApplication::processEvents();
-        if (key.startsWith(u'H') || key.startsWith(u'Z')) {
-            mustSelectBookmark(Open, u"Please select a bookmark"_s);
-            return;
-        }
-        Q_EMIT openPressedOnPersonalEntry();
-    } else if (m_views.showsCategoryTree()) {
+    ViewIntents* view = m_views.shownIntents();
+    if (!view)
+        return;
+    showNormal(Open);
+    QCoreApplication::processEvents();
+    if (!view->openSelection())
         mustSelectBookmark(Open, u"Please select a bookmark"_s);
-    }
 }
 
 void ButtonBar::onBeforeNavigate(int index, Navigation* navigation)

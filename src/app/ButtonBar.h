@@ -11,7 +11,6 @@ namespace scentry {
 class DescriptionBox;
 class MainPanes;
 class ViewStateController;
-class SiteViewsController;
 struct Navigation;
 
 // The seven picture buttons along the top: Back, Open, Fetch, Add, Grab, Send and Find. Each
@@ -25,8 +24,7 @@ public:
     static constexpr int ButtonCount = 7;
 
     ButtonBar(MainPanes& panes, const Services& services, ViewStateController& views,
-              DescriptionBox& description, SiteViewsController& siteViews,
-              QObject* parent = nullptr);
+              DescriptionBox& description, QObject* parent = nullptr);
 
     // Sizes the window and places the buttons for the screen's resolution.
     void setupbuttons(QWidget* window);
@@ -51,8 +49,6 @@ Q_SIGNALS:
     void grabPressed();
     void sendPressed();
     void findPressed();
-    // Open was pressed with a bookmark or a visit selected in the Hot Dogs or the Boneyard.
-    void openPressedOnPersonalEntry();
     // A web link dropped on Add has loaded and the user named it.
     void linkDroppedOnAdd(const QString& address, const QString& title);
 
@@ -81,7 +77,6 @@ private:
     Services m_services;
     ViewStateController& m_views;
     DescriptionBox& m_description;
-    SiteViewsController& m_siteViews;
 };
 
 } // namespace scentry

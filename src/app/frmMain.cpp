@@ -108,14 +108,13 @@ void frmMain::createControllers(QNetworkAccessManager& network)
         [banner](const QString& address) { return banner->titleFor(address); }, this);
     m_search = new SearchController(*m_panes, state, *m_views, m_services.prompts, m_searchTable,
                                     *m_description, this);
-    m_buttons = new ButtonBar(*m_panes, m_services, *m_views, *m_description,
-                              m_directory->siteViews(), this);
+    m_buttons = new ButtonBar(*m_panes, m_services, *m_views, *m_description, this);
     m_boneyard = new BoneyardController(*m_panes, m_services, *m_views, *m_description, this);
     m_hotDogs = new HotDogsController(
         *m_panes, m_services, *m_views, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)), this);
     m_personalTree =
-        new PersonalTreeController(*m_panes->TreeView1, *m_views, *m_description, this);
+        new PersonalTreeController(*m_panes->TreeView1, state, *m_views, *m_description, this);
     m_personalTree->setContent(View::HotDogs, *m_hotDogs);
     m_personalTree->setContent(View::Boneyard, *m_boneyard);
     m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
@@ -172,15 +171,11 @@ void frmMain::connectPersonalViews()
     connect(m_boneyard, &BoneyardController::boneyardRequested, categories,
             [categories] { categories->openEntryAt(CategoryTreeController::BoneyardNode); });
     connect(m_menus->history, &QAction::triggered, m_boneyard, &BoneyardController::openBoneyard);
-    connect(m_buttons, &ButtonBar::openPressedOnPersonalEntry, m_boneyard,
-            &BoneyardController::openSelected);
     connect(categories, &CategoryTreeController::hotDogsOpened, m_hotDogs,
             &HotDogsController::treedir);
     connect(m_hotDogs, &HotDogsController::hotDogsViewRequested, categories,
             [categories] { categories->openEntryAt(CategoryTreeController::HotDogsNode); });
     connect(m_menus->hotdogs, &QAction::triggered, m_hotDogs, &HotDogsController::openHotDogsView);
-    connect(m_buttons, &ButtonBar::openPressedOnPersonalEntry, m_hotDogs,
-            &HotDogsController::openSelected);
     connect(m_description, &DescriptionBox::saveRequested, m_hotDogs,
             &HotDogsController::saveDescription);
     connect(m_menus->importBookmarks, &QAction::triggered, m_bookmarkTransfer,

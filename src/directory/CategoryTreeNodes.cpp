@@ -47,10 +47,12 @@ std::vector<TreeNode> employerListNodes(const std::vector<EmployerRecord>& emplo
 {
     std::vector<TreeNode> nodes;
     nodes.reserve(employers.size() + 1);
-    nodes.push_back({u"AAA"_s, {}, u"Job Employers"_s, EntryKind::Folder});
+    nodes.push_back(
+        {CategoryTreeKey::EmployerListRoot.toString(), {}, u"Job Employers"_s, EntryKind::Folder});
     for (const EmployerRecord& employer : employers) {
-        nodes.push_back({EntryKey::make(EntryKey::Category, employer.entryId), u"AAA"_s,
-                         trimBlanks(employer.name), EntryKind::Folder});
+        nodes.push_back({EntryKey::make(EntryKey::Category, employer.entryId),
+                         CategoryTreeKey::EmployerListRoot.toString(), trimBlanks(employer.name),
+                         EntryKind::Folder});
     }
     return nodes;
 }

@@ -24,6 +24,8 @@ inline constexpr QStringView Employers = u"ac";
 inline constexpr QStringView Personal = u"cc";
 inline constexpr QStringView HotDogs = u"B";
 inline constexpr QStringView History = u"H";
+// The root of the "Job Employers" list.
+inline constexpr QStringView EmployerListRoot = u"AAA";
 // The employer category's key letters, followed by its entry id.
 inline constexpr QStringView EmployerCategory = u"JB";
 } // namespace CategoryTreeKey

@@ -19,6 +19,11 @@ QString EntryKey::make(QChar letter, qint32 entryId)
     return key;
 }
 
+bool EntryKey::isCategoryOrFolder(QStringView key)
+{
+    return key.startsWith(Category) || key.startsWith(Folder);
+}
+
 qint32 EntryKey::idOf(QStringView key)
 {
     if (key.size() < 2)

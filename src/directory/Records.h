@@ -29,6 +29,8 @@ inline constexpr int MaxLength = 10;
 QString make(QChar letter, qint32 entryId);
 // The id of a key, or 0 when the text after the letter is not a whole positive number.
 qint32 idOf(QStringView key);
+// Whether a node key names a category or a folder (the "AAA" root among them): nothing to open.
+bool isCategoryOrFolder(QStringView key);
 } // namespace EntryKey
 
 // "jobcat.dat", one per category; the record number is the category number.

@@ -1,5 +1,7 @@
 #include "personal/HistoryCalendar.h"
 
+#include "personal/HistoryOutline.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +19,7 @@ constexpr int FirstYearOfLastCentury = 80;
 
 QString HistoryWeek::key() const
 {
-    return u"W"_s + QString::number(year) + QString::number(number);
+    return HistoryKey::Week + QString::number(year) + QString::number(number);
 }
 
 HistoryWeek historyWeekOf(const QDate& day)

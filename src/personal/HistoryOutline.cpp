@@ -24,7 +24,7 @@ std::vector<HistoryNode> historyOutline(const std::vector<HistoryDay>& days, con
         if (day.visits.isEmpty())
             continue;
         const HistoryWeek week = historyWeekOf(day.date);
-        const QString dayKey = u"Z"_s + day.folderName;
+        const QString dayKey = HistoryKey::Day + day.folderName;
         const QString weekday = day.date.toString(u"dddd"_s);
         if (week == thisWeek) {
             nodes.push_back({dayKey, {}, weekday, HistoryPicture::Day, day.date == today});
@@ -41,7 +41,7 @@ std::vector<HistoryNode> historyOutline(const std::vector<HistoryDay>& days, con
             nodes.push_back({dayKey, weekKey, weekday, HistoryPicture::Day, false});
         }
         for (const QString& visit : day.visits)
-            nodes.push_back({u"T"_s + QString::number(++visitNumber), dayKey, visit,
+            nodes.push_back({HistoryKey::Visit + QString::number(++visitNumber), dayKey, visit,
                              HistoryPicture::Visit, false});
     }
     return nodes;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -16,8 +17,29 @@ inline constexpr int Day = 12;
 inline constexpr int Visit = 13;
 } // namespace HistoryPicture
 
-// One node of the history's tree. The first letter of a key tells its kind: "W" a week, "Z" a
-// day ("Z" and the day's folder name), "T" a visit ("T" and a running number).
+// The first letter of a key of the history's tree tells its kind: "W" a week ("W", the year and
+// the week's number), "Z" a day ("Z" and the day's folder name), "T" a visit ("T" and a running
+// number).
+namespace HistoryKey {
+inline constexpr QChar Week = u'W';
+inline constexpr QChar Day = u'Z';
+inline constexpr QChar Visit = u'T';
+
+inline bool isWeek(QStringView key)
+{
+    return key.startsWith(Week);
+}
+inline bool isDay(QStringView key)
+{
+    return key.startsWith(Day);
+}
+inline bool isVisit(QStringView key)
+{
+    return key.startsWith(Visit);
+}
+} // namespace HistoryKey
+
+// One node of the history's tree.
 struct HistoryNode
 {
     QString key;

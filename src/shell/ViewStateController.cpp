@@ -27,6 +27,35 @@ ViewStateController::ViewStateController(MainPanes& panes, AppState& state,
     connect(this, &ViewStateController::viewChanged, &m_description, &DescriptionBox::followView);
 }
 
+void ViewStateController::setIntents(View view, ViewIntents& intents)
+{
+    switch (view) {
+    case View::SiteTrees:
+        m_siteTreesIntents = &intents;
+        break;
+    case View::HotDogs:
+    case View::Boneyard:
+        m_personalTreeIntents = &intents;
+        break;
+    case View::CategoryTree:
+        m_categoryTreeIntents = &intents;
+        break;
+    case View::ResultList:
+        break;
+    }
+}
+
+ViewIntents* ViewStateController::shownIntents() const
+{
+    if (showsSiteTree() || showsEmployerGroup())
+        return m_siteTreesIntents;
+    if (showsPersonalTree())
+        return m_personalTreeIntents;
+    if (showsCategoryTree())
+        return m_categoryTreeIntents;
+    return nullptr;
+}
+
 void ViewStateController::activate(View view)
 {
     if (view == m_currentView)
@@ -187,6 +216,28 @@ void ViewStateController::gototop()
 {
     m_description.closetext2();
     goback();
+}
+
+void ViewStateController::back()
+{
+    m_panes.sbStatusBar->showPanels();
+    if (showsResultList()) {
+        leaveResultList();
+        return;
+    }
+    closePersonalTree();
+    if (m_state.siteViews.countShown) {
+        m_panes.sbStatusBar->setStatus(u"Done"_s);
+        m_state.siteViews.countShown = false;
+    }
+    if (showsEmployerGroup()) {
+        // The list of groups is still in the site tree: shown again without reading.
+        showEmployerList();
+        Q_EMIT employerListRestored();
+        return;
+    }
+    showCategoryTree();
+    QCoreApplication::processEvents();
 }
 
 void ViewStateController::showHotDogs(const Fill& fill)

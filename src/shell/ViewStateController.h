@@ -12,6 +12,7 @@ struct AppState;
 class DescriptionBox;
 class KeyedTree;
 class MainPanes;
+class ViewIntents;
 
 // The one owner of which view shows. The panes under the button bar take turns; only this class
 // shows and hides them, and it alone keeps currentView (the active kind of view) and returnPane
@@ -30,6 +31,12 @@ public:
 
     View currentView() const { return m_currentView; }
     Pane returnPane() const { return m_returnPane; }
+    // The view that answers the button bar's Open while its pane shows; the Hot Dogs and the
+    // Boneyard name one for both.
+    void setIntents(View view, ViewIntents& intents);
+    // The intents of the view whose pane shows; nothing while the result list shows.
+    ViewIntents* shownIntents() const;
+
     // The view that holds the node the user acted on becomes the active one; no pane changes.
     void activate(View view);
     // The pane the result list goes back to, when the user moves into another one.
@@ -52,6 +59,9 @@ public:
     void goback2();
     // "Top Level": abandons an edit of the description, then goes back.
     void gototop();
+    // The Back button: the result list goes back to the pane it was opened from, an employer
+    // group to the list of groups, any other pane to the category tree.
+    void back();
     // Leaves the result list for the pane it was opened from.
     void leaveResultList();
     // Hides the result list and its find panel, giving the Open button its place back.
@@ -91,6 +101,8 @@ Q_SIGNALS:
     void viewChanged(View view);
     // goback left a pane other than the result list for the category tree.
     void returnedToCategoryTree();
+    // Back left an employer group for the list of groups the site tree still held.
+    void employerListRestored();
 
 private:
     KeyedTree* paneOf(Pane pane) const;
@@ -100,6 +112,9 @@ private:
     MainPanes& m_panes;
     AppState& m_state;
     DescriptionBox& m_description;
+    ViewIntents* m_siteTreesIntents = nullptr;
+    ViewIntents* m_personalTreeIntents = nullptr;
+    ViewIntents* m_categoryTreeIntents = nullptr;
     View m_currentView = View::CategoryTree;
     Pane m_returnPane = Pane::CategoryTree;
 };

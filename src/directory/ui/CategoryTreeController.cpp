@@ -37,6 +37,7 @@ CategoryTreeController::CategoryTreeController(MainPanes& panes, AppState& state
             [this] { openEntryAt(HotDogsNode); });
     connect(m_panes.Picture24, &ClickableLabel::clicked, this,
             [this] { openEntryAt(BoneyardNode); });
+    m_views.setIntents(View::CategoryTree, *this);
 }
 
 void CategoryTreeController::connectMenus(const MainMenus& menus)

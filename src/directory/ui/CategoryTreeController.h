@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ViewIntents.h"
+
 #include <QObject>
 
 namespace scentry {
@@ -12,7 +14,7 @@ class ViewStateController;
 
 // The category tree: opening its entries (double-click, Enter, the "Databases" menu items and
 // the two shortcut pictures) shows a category, the employers, the Hot Dogs or the Boneyard.
-class CategoryTreeController : public QObject
+class CategoryTreeController : public QObject, public ViewIntents
 {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
     void openSelectedEntry();
     // Selects the node at the index (in the order the nodes were made) and opens it.
     void openEntryAt(int index);
+    // The Open button: the category tree holds no bookmarks; its entries open by double-click.
+    bool openSelection() override { return false; }
 
 Q_SIGNALS:
     // The Hot Dogs were opened: TreeView1 is empty and sorted, ready for the user's folders.

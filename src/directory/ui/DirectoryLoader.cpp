@@ -122,7 +122,7 @@ void DirectoryLoader::loadjobsdata()
         for (const TreeNode& node : employerListNodes(employers))
             tree->addNode(node.key, node.parentKey, node.text, node.picture,
                           TreePictures::numbered(node.picture));
-        tree->styleAsRoot(tree->node(u"AAA"_s));
+        tree->styleAsRoot(tree->node(CategoryTreeKey::EmployerListRoot.toString()));
         tree->endFill();
         tree->selectNode(tree->nodeAt(2));
     });

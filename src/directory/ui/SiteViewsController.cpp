@@ -1,6 +1,7 @@
 #include "directory/ui/SiteViewsController.h"
 
 #include "core/AppState.h"
+#include "directory/CategoryTreeNodes.h"
 #include "directory/Records.h"
 #include "directory/SiteLookup.h"
 #include "directory/ui/DirectoryLoader.h"
@@ -70,6 +71,9 @@ SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, Dire
     connectTree(m_panes.tvTreeview, Pane::SiteTree);
     connectTree(m_panes.TreeView3, Pane::EmployerTree);
     connectList();
+    m_views.setIntents(View::SiteTrees, *this);
+    connect(&m_views, &ViewStateController::employerListRestored, this,
+            [this] { m_state.siteViews.employerState = EmployerState::EmployerList; });
 }
 
 void SiteViewsController::connectTree(KeyedTree* tree, Pane ownPane)
@@ -144,7 +148,7 @@ bool SiteViewsController::changeLevel(KeyedTree* tree, const QString& key)
 {
     if (tree == m_panes.tvTreeview &&
         m_state.siteViews.employerState == EmployerState::EmployerList) {
-        if (key == u"AAA")
+        if (key == CategoryTreeKey::EmployerListRoot)
             backToCategoryTree();
         else
             m_loader.loadjobsfolders();
@@ -167,11 +171,11 @@ void SiteViewsController::openSelected(KeyedTree* tree)
     m_state.siteViews.recordKey = key.mid(1);
     if (changeLevel(tree, key))
         return;
-    if (key.startsWith(u'A')) {
+    if (key.startsWith(EntryKey::Category)) {
         backToCategoryTree();
         return;
     }
-    if (key.startsWith(u'F'))
+    if (key.startsWith(EntryKey::Folder))
         return;
     if (tree == m_panes.tvTreeview && (key.isEmpty() || key.front() < u'/'))
         return;
@@ -192,6 +196,14 @@ void SiteViewsController::openSite(KeyedTree* tree, const QString& key)
     m_lookup.openSite(m_state.siteViews.recordKey, RecordSource::SiteTrees);
     if (tree == m_panes.tvTreeview)
         KeyedTree::markOpened(tree->node(key));
+}
+
+bool SiteViewsController::openSelection()
+{
+    if (EntryKey::isCategoryOrFolder(m_state.siteViews.lastNodeKey))
+        return false;
+    openSelected(m_views.showsEmployerGroup() ? m_panes.TreeView3 : m_panes.tvTreeview);
+    return true;
 }
 
 void SiteViewsController::keyDown(KeyedTree* tree, int key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ViewKinds.h"
+#include "shell/ViewIntents.h"
 
 #include <QObject>
 
@@ -20,7 +21,7 @@ class SiteLookup;
 // What the site tree, the employer group tree and the result list do with clicks, double-clicks
 // and keys: descriptions on a click, sites opened on a double-click or Enter, and the gestures
 // that go back up a level.
-class SiteViewsController : public QObject
+class SiteViewsController : public QObject, public ViewIntents
 {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ public:
     void openListSelection();
     // Back from an employer group to the list of groups.
     void backToEmployerList();
+    // The Open button: the site selected in the tree shown.
+    bool openSelection() override;
 
 private:
     void connectTree(KeyedTree* tree, Pane ownPane);

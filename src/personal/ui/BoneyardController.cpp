@@ -24,16 +24,6 @@ namespace scentry {
 
 namespace {
 
-bool isVisitKey(QStringView key)
-{
-    return key.startsWith(u'T');
-}
-
-bool isWeekKey(QStringView key)
-{
-    return key.startsWith(u'W');
-}
-
 // A day node's key is "Z" and its folder's name.
 QString dayFolderOf(const QTreeWidgetItem* day)
 {
@@ -97,7 +87,7 @@ void BoneyardController::nodeClicked()
     m_services.state.siteViews.recordKey = key.mid(1);
     m_services.state.siteViews.lastNodeKey = key;
     m_panes.Text2->clear();
-    if (isVisitKey(key))
+    if (HistoryKey::isVisit(key))
         getcomment();
 }
 
@@ -116,7 +106,7 @@ std::optional<QString> BoneyardController::rename(QTreeWidgetItem* /*node*/,
 std::optional<BoneyardVisit> BoneyardController::selectedVisit() const
 {
     const QTreeWidgetItem* node = tree()->selectedNode();
-    if (!node || !isVisitKey(KeyedTree::keyOf(node)) || !node->parent())
+    if (!node || !HistoryKey::isVisit(KeyedTree::keyOf(node)) || !node->parent())
         return std::nullopt;
     const QString name = node->text(0);
     const HistoryVisitDetails details = store().readVisit(dayFolderOf(node->parent()), name);
@@ -142,7 +132,7 @@ void BoneyardController::openSelected()
     if (!isShown())
         return;
     QTreeWidgetItem* node = tree()->selectedNode();
-    if (!node || !isVisitKey(KeyedTree::keyOf(node)))
+    if (!node || !HistoryKey::isVisit(KeyedTree::keyOf(node)))
         return;
     KeyedTree::markOpened(node);
     m_panes.layoutWindow();
@@ -195,7 +185,7 @@ void BoneyardController::deleteSelected()
         if (!m_services.prompts.question(deletionQuestion(*node),
                                          u"Warning Deleting all files under "_s + node->text(0)))
             return;
-        if (isWeekKey(KeyedTree::keyOf(node)))
+        if (HistoryKey::isWeek(KeyedTree::keyOf(node)))
             deleteWeek(node);
         else
             deleteDay(node);
@@ -214,13 +204,13 @@ QString BoneyardController::deletionQuestion(const QTreeWidgetItem& node)
 void BoneyardController::deleteNode(QTreeWidgetItem* node)
 {
     const QString key = KeyedTree::keyOf(node);
-    if (isVisitKey(key)) {
+    if (HistoryKey::isVisit(key)) {
         const HistoryStore history = store();
         const QString day = dayFolderOf(node->parent());
         if (!history.deleteVisit(day, node->text(0)))
             throw Failure::pathAccess(history.visitPath(day, node->text(0)));
         tree()->removeNode(node);
-    } else if (isWeekKey(key)) {
+    } else if (HistoryKey::isWeek(key)) {
         tree()->removeNode(node);
     } else {
         deleteDay(node);

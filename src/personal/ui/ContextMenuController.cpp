@@ -2,7 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/Failure.h"
+#include "directory/Records.h"
 #include "mail/AddressBook.h"
+#include "personal/HistoryOutline.h"
 #include "personal/HotDogStore.h"
 #include "personal/ui/MenuEntryList.h"
 #include "personal/ui/PopupMenus.h"
@@ -80,7 +82,7 @@ void ContextMenuController::openTvTreeviewMenu()
 void ContextMenuController::openSiteTreeMenu(KeyedTree* tree, bool showsSeparator)
 {
     const QTreeWidgetItem* node = tree->selectedNode();
-    if (!KeyedTree::keyOf(node).startsWith(u'S')) {
+    if (!KeyedTree::keyOf(node).startsWith(EntryKey::Site)) {
         m_services.prompts.message(u"You must Select a bookmark"_s);
         return;
     }
@@ -130,9 +132,9 @@ void ContextMenuController::openBoneyardMenu()
         setBoneyardItemsVisible(true);
     const QTreeWidgetItem* node = m_panes.TreeView1->selectedNode();
     const QString key = KeyedTree::keyOf(node);
-    if (key.startsWith(u'T')) {
+    if (HistoryKey::isVisit(key)) {
         setAddingCaption(u"Add "_s + node->text(0) + u" to Hot Dogs"_s);
-    } else if (!key.startsWith(u'W') && !key.startsWith(u'Z')) {
+    } else if (!HistoryKey::isWeek(key) && !HistoryKey::isDay(key)) {
         m_services.prompts.message(u"You must Select a bookmark"_s);
         return;
     }

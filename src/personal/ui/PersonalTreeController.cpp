@@ -1,5 +1,8 @@
 #include "personal/ui/PersonalTreeController.h"
 
+#include "core/AppState.h"
+#include "directory/CategoryTreeNodes.h"
+#include "personal/HotDogOutline.h"
 #include "personal/ui/PersonalTreeContent.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
@@ -9,15 +12,35 @@
 
 namespace scentry {
 
-PersonalTreeController::PersonalTreeController(KeyedTree& tree, ViewStateController& views,
+PersonalTreeController::PersonalTreeController(KeyedTree& tree, const AppState& state,
+                                               ViewStateController& views,
                                                DescriptionBox& description, QObject* parent)
     : QObject(parent)
     , m_tree(tree)
+    , m_state(state)
     , m_views(views)
     , m_description(description)
 {
     connectTree();
     m_tree.installEventFilter(this);
+    m_views.setIntents(View::HotDogs, *this);
+}
+
+bool PersonalTreeController::namesNoBookmark(QStringView key)
+{
+    // A Hot Dogs folder and a Boneyard day share their key letter.
+    return HotDogKey::isFolder(key) || key.startsWith(CategoryTreeKey::History);
+}
+
+bool PersonalTreeController::openSelection()
+{
+    PersonalTreeContent* content = shown();
+    if (!content)
+        return true;
+    if (namesNoBookmark(m_state.siteViews.lastNodeKey))
+        return false;
+    content->openSelected();
+    return true;
 }
 
 void PersonalTreeController::setContent(View view, PersonalTreeContent& content)

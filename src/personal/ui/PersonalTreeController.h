@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ViewKinds.h"
+#include "shell/ViewIntents.h"
 
 #include <QObject>
 
@@ -9,6 +10,7 @@ class QTreeWidgetItem;
 
 namespace scentry {
 
+struct AppState;
 class DescriptionBox;
 class KeyedTree;
 class PersonalTreeContent;
@@ -18,16 +20,21 @@ class ViewStateController;
 // hands each to the content of the view shown. The keys both views know are handled here:
 // Delete and Ctrl+D delete the selected node; Alt followed by Left or T goes back to the
 // category tree.
-class PersonalTreeController : public QObject
+class PersonalTreeController : public QObject, public ViewIntents
 {
     Q_OBJECT
 
 public:
-    PersonalTreeController(KeyedTree& tree, ViewStateController& views, DescriptionBox& description,
-                           QObject* parent = nullptr);
+    PersonalTreeController(KeyedTree& tree, const AppState& state, ViewStateController& views,
+                           DescriptionBox& description, QObject* parent = nullptr);
 
     // The content that answers while the view shows.
     void setContent(View view, PersonalTreeContent& content);
+
+    // Whether the node chosen last is a folder of the Hot Dogs, a day of the Boneyard or the
+    // category tree's history node: nothing the Open and Add buttons act on.
+    static bool namesNoBookmark(QStringView key);
+    bool openSelection() override;
 
     // 18 after Alt went down in the tree, else 0.
     qint16 altState = 0;
@@ -44,6 +51,7 @@ private:
     static bool isBackGesture(const QKeyEvent& key);
 
     KeyedTree& m_tree;
+    const AppState& m_state;
     ViewStateController& m_views;
     DescriptionBox& m_description;
     PersonalTreeContent* m_hotDogs = nullptr;

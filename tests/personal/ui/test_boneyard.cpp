@@ -220,6 +220,12 @@ TEST_F(BoneyardTest, openingAVisitReachesTheShellAndWritesNoHistory)
     EXPECT_EQ(shell.opened.size(), 3);
     EXPECT_EQ(historyFiles(), before);
     EXPECT_THAT(prompts.asked, IsEmpty());
+
+    // The Open button on a day asks for a bookmark instead.
+    click(tree(), tree()->node(u"Z010627"_s));
+    pressButton(BarButton::Open);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Please select a bookmark"_s});
+    EXPECT_EQ(shell.opened.size(), 3);
 }
 
 TEST_F(BoneyardTest, aVisitTheShellRefusesOrThatIsDamagedIsRecordNotFound)

@@ -268,6 +268,11 @@ TEST_F(HotDogsViewTest, openingABookmarkReachesTheShell_marksIt_andWritesOneHist
     doubleClick(tree(), agencies);
     EXPECT_EQ(shell.opened.size(), 4);
     EXPECT_NE(agencies->foreground(0).color(), QColor(255, 0, 0));
+    // The Open button asks for a bookmark instead.
+    click(tree(), agencies);
+    pressButton(BarButton::Open);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Please select a bookmark"_s});
+    EXPECT_EQ(shell.opened.size(), 4);
 }
 
 TEST_F(HotDogsViewTest, mailingTakesTheSelectedBookmarksAddress_andOpensNothing)
