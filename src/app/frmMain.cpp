@@ -32,6 +32,7 @@
 #include "personal/ui/BookmarkTransferController.h"
 #include "personal/ui/ContextMenuController.h"
 #include "personal/ui/GrabController.h"
+#include "personal/ui/HotDogCommands.h"
 #include "personal/ui/HotDogsController.h"
 #include "personal/ui/MenuEntryList.h"
 #include "personal/ui/PersonalTreeController.h"
@@ -198,15 +199,15 @@ void frmMain::connectPopupMenus()
     connect(menus.deletefavorite, &QAction::triggered, m_boneyard,
             &BoneyardController::deleteSelected);
     connect(menus.clearhistory, &QAction::triggered, m_boneyard, &BoneyardController::clearAll);
-    connect(menus.addbookmark, &QAction::triggered, m_hotDogs, &HotDogsController::createFolder);
-    connect(menus.mbook, &MenuEntryList::chosen, m_hotDogs,
-            [this, &menus](int index) { m_hotDogs->moveSelectedTo(menus.mbook->caption(index)); });
-    connect(menus.renamebookmark, &QAction::triggered, m_hotDogs,
-            &HotDogsController::renameSelected);
+    HotDogCommands* commands = &m_hotDogs->commands();
+    connect(menus.addbookmark, &QAction::triggered, commands, &HotDogCommands::createFolder);
+    connect(menus.mbook, &MenuEntryList::chosen, commands, [commands, &menus](int index) {
+        commands->moveSelectedTo(menus.mbook->caption(index));
+    });
+    connect(menus.renamebookmark, &QAction::triggered, commands, &HotDogCommands::renameSelected);
     connect(menus.addtocomments, &QAction::triggered, m_hotDogs, &HotDogsController::addToComments);
-    connect(menus.deletebookmark, &QAction::triggered, m_hotDogs,
-            &HotDogsController::deleteSelected);
-    connect(menus.clearbookmarks, &QAction::triggered, m_hotDogs, &HotDogsController::clearAll);
+    connect(menus.deletebookmark, &QAction::triggered, commands, &HotDogCommands::deleteSelected);
+    connect(menus.clearbookmarks, &QAction::triggered, commands, &HotDogCommands::clearAll);
 }
 
 void frmMain::connectGrab()

@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "personal/HotDogFile.h"
 #include "personal/HotDogOutline.h"
+#include "personal/ui/HotDogCommands.h"
 #include "personal/ui/HotDogsTree.h"
 #include "personal/ui/IconBar.h"
 #include "platform/Prompts.h"
@@ -32,14 +33,6 @@ constexpr QStringView DescriptionLengthRefusal =
     u"This description is longer than a Hot Dog can keep (32,767 characters, fewer of those "
     u"outside Western European languages). Please shorten it and save it again.";
 
-// How a failed rename is told: a name the system cannot find is taken for a bad character.
-QString renameFailureText(const Failure& failure)
-{
-    if (failure.number() == 53)
-        return u"Illegal character try again!"_s;
-    return QString::number(failure.number()) + u' ' + failure.description();
-}
-
 } // namespace
 
 HotDogsController::HotDogsController(MainPanes& panes, const Services& services,
@@ -52,12 +45,29 @@ HotDogsController::HotDogsController(MainPanes& panes, const Services& services,
     , m_description(description)
     , m_opener(services.state, services.shell, std::move(recordVisit))
     , m_iconBar(new IconBar(panes.Toolbar1, this))
+    , m_commands(new HotDogCommands(*panes.TreeView1, services, this))
 {
     tree()->setLabelsEditable(true);
-    connect(m_iconBar, &IconBar::iconChosen, this, &HotDogsController::changeIcon);
+    connect(m_iconBar, &IconBar::iconChosen, m_commands, &HotDogCommands::changeIcon);
+    connect(m_commands, &HotDogCommands::refillRequested, this, [this](const QString& folder) {
+        m_services.state.hotDogs.folderToExpand = folder;
+        reload();
+    });
+    connect(m_commands, &HotDogCommands::storeCleared, this,
+            &HotDogsController::hotDogsViewRequested);
 }
 
 HotDogsController::~HotDogsController() = default;
+
+void HotDogsController::deleteSelected()
+{
+    m_commands->deleteSelected();
+}
+
+std::optional<QString> HotDogsController::rename(QTreeWidgetItem* node, const QString& typed)
+{
+    return m_commands->rename(node, typed);
+}
 
 bool HotDogsController::mayEditLabel() const
 {
@@ -77,11 +87,6 @@ KeyedTree* HotDogsController::tree() const
 HotDogStore HotDogsController::store() const
 {
     return {m_services.state.paths().bookmarkFolder(), m_services.files};
-}
-
-HotDogOperations HotDogsController::operations() const
-{
-    return HotDogOperations(store());
 }
 
 QString HotDogsController::bookmarkPath(const QTreeWidgetItem* bookmark) const
@@ -214,122 +219,6 @@ void HotDogsController::openHotDogsView()
     runGuarded(m_services.log, u"hotdogs", [this] { Q_EMIT hotDogsViewRequested(); });
 }
 
-void HotDogsController::createFolder()
-{
-    const QString typed =
-        m_services.prompts.input(u"Please input your description."_s, u"Add to Hot Dogs"_s);
-    if (typed.isEmpty())
-        return;
-    try {
-        const NameAnswer answer = operations().createFolder(typed);
-        if (answer.outcome == NameAnswer::Outcome::Refused)
-            m_services.prompts.message(answer.text);
-        else if (answer.outcome == NameAnswer::Outcome::Done)
-            HotDogsTree::addFolder(*tree(), answer.text);
-    } catch (const Failure&) {
-        // The folder could not be made: no node stands for it.
-    }
-}
-
-void HotDogsController::renameSelected()
-{
-    QTreeWidgetItem* node = tree()->selectedNode();
-    if (!node)
-        return;
-    const QString typed =
-        m_services.prompts.input(u"Please input Title:"_s, u"Rename Hot Dog Item"_s);
-    if (typed.isEmpty())
-        return;
-    if (const std::optional<QString> label = rename(node, typed))
-        node->setText(0, *label);
-}
-
-std::optional<QString> HotDogsController::rename(QTreeWidgetItem* node, const QString& typed)
-{
-    const bool folder = HotDogsTree::isFolder(node);
-    if (!folder && !HotDogsTree::isBookmark(node))
-        return std::nullopt;
-    try {
-        const HotDogOperations hotDogs = operations();
-        const NameAnswer answer =
-            folder ? hotDogs.renameFolder(node->text(0), typed)
-                   : hotDogs.renameBookmark(HotDogsTree::folderOf(node), node->text(0),
-                                            HotDogsTree::imageOf(node), typed);
-        if (answer.outcome == NameAnswer::Outcome::Refused) {
-            m_services.prompts.message(answer.text);
-            return std::nullopt;
-        }
-        return answer.text;
-    } catch (const Failure& failure) {
-        m_services.prompts.message(renameFailureText(failure));
-        return std::nullopt;
-    }
-}
-
-void HotDogsController::moveSelectedTo(const QString& folder)
-{
-    const QTreeWidgetItem* node = tree()->selectedNode();
-    if (!HotDogsTree::isBookmark(node))
-        return;
-    try {
-        operations().moveBookmark(HotDogsTree::folderOf(node), node->text(0),
-                                  HotDogsTree::imageOf(node), folder);
-    } catch (const Failure&) {
-        // A bookmark of that name in the folder stays as it is, and so does this one.
-    }
-    m_services.state.hotDogs.folderToExpand = folder;
-    reload();
-}
-
-void HotDogsController::deleteSelected()
-{
-    QTreeWidgetItem* node = tree()->selectedNode();
-    if (!node)
-        return;
-    runGuarded(m_services.log, u"deletebook", [this, node] { deleteNode(node); });
-}
-
-void HotDogsController::deleteNode(QTreeWidgetItem* node)
-{
-    const HotDogOperations hotDogs = operations();
-    const QString label = node->text(0);
-    if (HotDogsTree::isFolder(node)) {
-        const QString refusal = hotDogs.folderDeletionRefusal(label);
-        if (!refusal.isEmpty()) {
-            m_services.prompts.message(refusal);
-            return;
-        }
-    }
-    if (node->childCount() == 0) {
-        if (HotDogsTree::isFolder(node))
-            hotDogs.deleteEmptyFolder(label);
-        else if (HotDogsTree::isBookmark(node))
-            hotDogs.deleteBookmark(HotDogsTree::folderOf(node), label, HotDogsTree::imageOf(node));
-        else
-            return;
-        tree()->removeNode(node);
-        return;
-    }
-    QStringList children;
-    for (int i = 0; i < node->childCount(); ++i)
-        children.append(node->child(i)->text(0));
-    const Confirmation question = folderDeletionQuestion(label, children);
-    if (!m_services.prompts.question(question.text, question.title))
-        return;
-    hotDogs.deleteFolder(label);
-    tree()->removeNode(node);
-}
-
-void HotDogsController::clearAll()
-{
-    if (!m_services.prompts.question(clearAllQuestion()))
-        return;
-    runGuarded(m_services.log, u"clearbookmarks", [this] {
-        operations().clearAll();
-        Q_EMIT hotDogsViewRequested();
-    });
-}
-
 void HotDogsController::addToComments()
 {
     if (!HotDogsTree::isBookmark(tree()->selectedNode())) {
@@ -345,20 +234,6 @@ void HotDogsController::openDescriptionForEditing()
     if (m_description.descSlide == DescSlide::Open)
         m_description.toggle();
     m_description.toggle();
-}
-
-void HotDogsController::changeIcon(int number)
-{
-    runGuarded(m_services.log, u"toobar1click", [this, number] {
-        const QTreeWidgetItem* node = tree()->selectedNode();
-        if (!HotDogsTree::isBookmark(node))
-            return;
-        const QString folder = HotDogsTree::folderOf(node);
-        operations().changeIcon(folder, node->text(0), HotDogsTree::imageOf(node),
-                                static_cast<qint16>(number));
-        m_services.state.hotDogs.folderToExpand = folder;
-        reload();
-    });
 }
 
 } // namespace scentry

@@ -15,15 +15,16 @@ class QTreeWidgetItem;
 namespace scentry {
 
 class DescriptionBox;
+class HotDogCommands;
 class IconBar;
 class KeyedTree;
 class MainPanes;
 class ViewStateController;
 
 // The Hot Dogs: the user's bookmark folders in TreeView1 with the icon bar above them. It fills
-// the tree, shows a bookmark's details, opens bookmarks, saves their comments, and runs the
-// commands that change the store. It answers TreeView1's gestures only while the Hot Dogs are
-// the view shown.
+// the tree, shows a bookmark's details, opens bookmarks and saves their comments; the commands
+// that change the store are HotDogCommands'. It answers TreeView1's gestures only while the Hot
+// Dogs are the view shown.
 class HotDogsController : public QObject, public PersonalTreeContent
 {
     Q_OBJECT
@@ -63,22 +64,12 @@ public:
     // "&Hot Dogs": shows the Hot Dogs as the category tree's node does.
     void openHotDogsView();
 
-    // The commands of the Hot Dogs' menu, keys and icon bar, on the selected node.
-    // "Create New Folder": asks for a name and adds the folder.
-    void createFolder();
-    // "Rename": asks for the new name of the folder or bookmark.
-    void renameSelected();
-    // "Move": the bookmark goes into the folder; the tree is shown afresh with that folder open.
-    void moveSelectedTo(const QString& folder);
-    // "Delete ", the Delete key and Ctrl+D: a folder that holds bookmarks only once the user
-    // agrees.
+    // The Delete key and Ctrl+D: as the "Delete " command.
     void deleteSelected() override;
-    // "Clear all bookmarks": once the user agrees, every folder and bookmark goes.
-    void clearAll();
     // "Add to comments field": opens the description box for the bookmark's comment.
     void addToComments();
-    // A button of the icon bar: the bookmark takes the icon number.
-    void changeIcon(int number);
+    // The commands that change the store, on the selected node.
+    HotDogCommands& commands() const { return *m_commands; }
 
 Q_SIGNALS:
     // The Hot Dogs are to be shown afresh, as the category tree's Hot Dogs node shows them.
@@ -87,7 +78,6 @@ Q_SIGNALS:
 private:
     KeyedTree* tree() const;
     HotDogStore store() const;
-    HotDogOperations operations() const;
     QString bookmarkPath(const QTreeWidgetItem* bookmark) const;
 
     void reload();
@@ -100,6 +90,7 @@ private:
     DescriptionBox& m_description;
     HotDogOpener m_opener;
     IconBar* m_iconBar;
+    HotDogCommands* m_commands;
     // The address getcomment read, for "Save description", and the file it came from.
     QString m_shownPath;
     QString m_shownAddress;

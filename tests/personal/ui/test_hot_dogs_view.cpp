@@ -1,6 +1,7 @@
 #include "app/ButtonBar.h"
 #include "core/TextHelpers.h"
 #include "personal/HotDogFile.h"
+#include "personal/ui/HotDogCommands.h"
 #include "personal/ui/HotDogsController.h"
 #include "personal/ui/PersonalTreeController.h"
 #include "platform/ui/ClickableLabel.h"
@@ -394,7 +395,7 @@ TEST_F(HotDogsViewTest, deletingAFolderWithBookmarksAsksFirst_listingThem)
     EXPECT_NE(folderNode(u"Jobs"_s), nullptr);
 
     prompts.questionAnswers = {true};
-    hotDogs().deleteSelected();
+    hotDogs().commands().deleteSelected();
     EXPECT_FALSE(QFileInfo::exists(file(u"Jobs"_s)));
     EXPECT_THAT(rootTexts(), ElementsAre(u"Agencies"_s, u"boards"_s));
     EXPECT_FALSE(errorLog().contains("deletebook"));
@@ -404,7 +405,7 @@ TEST_F(HotDogsViewTest, createFolder_addsItsNodeInAlphabeticalPlace)
 {
     openHotDogs();
     prompts.inputAnswers = {u"Career Fairs"_s};
-    hotDogs().createFolder();
+    hotDogs().commands().createFolder();
     ASSERT_EQ(prompts.asked.size(), 1);
     EXPECT_EQ(prompts.asked[0].text, u"Please input your description."_s);
     EXPECT_EQ(prompts.asked[0].title, u"Add to Hot Dogs"_s);
@@ -415,7 +416,7 @@ TEST_F(HotDogsViewTest, createFolder_addsItsNodeInAlphabeticalPlace)
 
     // A name taken already changes nothing.
     prompts.inputAnswers = {u"Jobs"_s};
-    hotDogs().createFolder();
+    hotDogs().commands().createFolder();
     EXPECT_EQ(tree()->nodeCount(), 8);
 }
 
@@ -427,14 +428,14 @@ TEST_F(HotDogsViewTest, refusedFolderNamesAreToldAndLeaveTheDiskAndTheTreeAlone)
     for (const QString& typed : {u".."_s, u"../Outside"_s, u"a/b"_s, u"   "_s, u"tab\tname"_s}) {
         prompts.asked.clear();
         prompts.inputAnswers = {typed};
-        hotDogs().createFolder();
+        hotDogs().commands().createFolder();
         ASSERT_EQ(prompts.asked.size(), 2) << typed.toStdString();
         EXPECT_EQ(prompts.asked[1].kind, Asked::Kind::Message);
 
         // The same names by renaming a folder, by the menu and by editing its label.
         select(folderNode(u"boards"_s));
         prompts.inputAnswers = {typed};
-        hotDogs().renameSelected();
+        hotDogs().commands().renameSelected();
         tree()->editItem(folderNode(u"boards"_s));
         ASSERT_NE(labelEditor(), nullptr);
         finishLabelEdit(typed);
@@ -450,7 +451,7 @@ TEST_F(HotDogsViewTest, renameByTheMenu_keepsTheIcon_andShowsTheNameAsTyped)
     QTreeWidgetItem* dice = bookmarkNode(u"Jobs"_s, u"Dice"_s);
     select(dice);
     prompts.inputAnswers = {u"  Dice Jobs  "_s};
-    hotDogs().renameSelected();
+    hotDogs().commands().renameSelected();
     EXPECT_EQ(prompts.asked[0].text, u"Please input Title:"_s);
     EXPECT_EQ(prompts.asked[0].title, u"Rename Hot Dog Item"_s);
     EXPECT_EQ(dice->text(0), u"  Dice Jobs  "_s);
@@ -507,7 +508,7 @@ TEST_F(HotDogsViewTest, move_putsTheBookmarkInTheFolder_andShowsThatFolderOpen)
 {
     openHotDogs();
     select(bookmarkNode(u"Jobs"_s, u"Monster"_s));
-    hotDogs().moveSelectedTo(u"Agencies"_s);
+    hotDogs().commands().moveSelectedTo(u"Agencies"_s);
     EXPECT_EQ(readHotDog(file(u"Agencies/Monster.13"_s)), Monster);
     EXPECT_FALSE(QFile::exists(file(u"Jobs/Monster.13"_s)));
     EXPECT_THAT(childTexts(u"Agencies"_s), ElementsAre(u"Monster"_s, u"Robert Half"_s));
@@ -521,7 +522,7 @@ TEST_F(HotDogsViewTest, move_putsTheBookmarkInTheFolder_andShowsThatFolderOpen)
     window->menus().hotdogs->trigger();
     const auto before = disk();
     select(bookmarkNode(u"Jobs"_s, u"Monster"_s));
-    hotDogs().moveSelectedTo(u"Agencies"_s);
+    hotDogs().commands().moveSelectedTo(u"Agencies"_s);
     EXPECT_EQ(disk(), before);
     EXPECT_THAT(childTexts(u"Jobs"_s), ElementsAre(u"Dice"_s, u"Indeed"_s, u"Monster"_s));
 }
@@ -552,7 +553,7 @@ TEST_F(HotDogsViewTest, clearAll_asksAsWorded_thenShowsAnEmptyStore)
 {
     openHotDogs();
     const auto before = disk();
-    hotDogs().clearAll();
+    hotDogs().commands().clearAll();
     EXPECT_EQ(disk(), before);
     ASSERT_EQ(prompts.asked.size(), 1);
     EXPECT_EQ(prompts.asked[0].text,
@@ -560,7 +561,7 @@ TEST_F(HotDogsViewTest, clearAll_asksAsWorded_thenShowsAnEmptyStore)
     EXPECT_EQ(prompts.asked[0].kind, Asked::Kind::Question);
 
     prompts.questionAnswers = {true};
-    hotDogs().clearAll();
+    hotDogs().commands().clearAll();
     EXPECT_TRUE(shows(tree()));
     EXPECT_EQ(views().currentView(), View::HotDogs);
     EXPECT_EQ(tree()->nodeCount(), 0);
