@@ -164,7 +164,6 @@ void BM_SearchFind(benchmark::State& state)
     DescriptionBox description(panes);
     ViewStateController views(panes, appState, description);
     SearchTable table = loadedTable();
-    appState.search.searchLoaded = true;
     SearchController search(panes, appState, views, prompts, table, description);
     search.findPanel().Text3->setText(QString::fromUtf8(query.words));
     search.findPanel().Option1[query.mode == SearchMode::All ? 1 : 0]->setChecked(true);

@@ -121,8 +121,6 @@ void ScentryApplication::restartMainWindow()
     m_state.buttons.startPhase = StartPhase::SplashClosed;
     m_state.buttons.tickCount = 1;
     m_state.startup.loadState = LoadState::NotLoaded;
-    // The new window's search reads the rebuilt table at its first use.
-    m_state.search.searchLoaded = false;
     createMainWindow();
     if (previous)
         m_mainWindow->setGeometry(previous->geometry());

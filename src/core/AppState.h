@@ -93,12 +93,6 @@ struct HotDogsState
     QString folderToExpand;
 };
 
-// The Fetch search: whether its table is read and its list's columns made.
-struct SearchState
-{
-    bool searchLoaded = false;
-};
-
 // Grabbing a page for the Hot Dogs, from a browser window or a link dropped on the Add button:
 // what was grabbed, whether a grab is under way, and whether the menu it opened is showing (a
 // folder chosen there files the grabbed page instead of the selected site).
@@ -153,7 +147,6 @@ struct AppState
     SiteViewState siteViews;
     HotDogsState hotDogs;
     GrabState grab;
-    SearchState search;
     MailState mail;
     ButtonBarState buttons;
     OnlineState online;

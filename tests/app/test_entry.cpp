@@ -1,4 +1,6 @@
 #include "app/ScentryApplication.h"
+#include "app/frmMain.h"
+#include "search/ui/SearchController.h"
 #include "support/Eventually.h"
 #include "support/FixedClock.h"
 #include "support/FixtureDirectory.h"
@@ -134,7 +136,6 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     const QPointer<frmMain> first = scentry.mainWindow();
     ASSERT_NE(first, nullptr);
     first->closeSplash();
-    scentry.state().search.searchLoaded = true;
 
     Q_EMIT first->restartRequested();
     ASSERT_EVENTUALLY(first.isNull());
@@ -142,7 +143,8 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     ASSERT_NE(scentry.mainWindow(), nullptr);
     EXPECT_EQ(visibleWindows(), QStringList{u"frmMain"_s});
     EXPECT_EQ(scentry.state().buttons.startPhase, StartPhase::SplashClosed);
-    EXPECT_FALSE(scentry.state().search.searchLoaded);
+    // The new window's search reads the rebuilt table at its first use.
+    EXPECT_FALSE(scentry.mainWindow()->search().searchLoaded());
     EXPECT_EQ(scentry.state().startup.loadState, LoadState::Loaded);
     closeAll();
 }

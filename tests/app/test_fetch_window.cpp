@@ -105,7 +105,7 @@ TEST_F(FetchWindowTest, ctrlFOpensTheSearch)
     ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_F, Qt::ControlModifier));
     EXPECT_TRUE(shows(panes().Frame2));
     EXPECT_TRUE(shows(panes().lvListView));
-    EXPECT_TRUE(state.search.searchLoaded);
+    EXPECT_TRUE(window->search().searchLoaded());
 }
 
 TEST_F(FetchWindowTest, backReturnsToThePaneTheSearchCameFrom_withoutAStrayDone)

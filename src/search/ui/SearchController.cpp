@@ -101,13 +101,13 @@ void SearchController::fetchFromMenu()
 void SearchController::getsearch()
 {
     showFindPanel();
-    if (m_state.search.searchLoaded)
+    if (m_searchLoaded)
         return;
     m_findPanel->Text3->setText(u"Preparing Data"_s);
     QCoreApplication::processEvents();
     loadsearchdata();
     createColumns();
-    m_state.search.searchLoaded = true;
+    m_searchLoaded = true;
 }
 
 void SearchController::showFindPanel()

@@ -43,6 +43,8 @@ public:
     void clearFindBox();
 
     FindPanel& findPanel() const { return *m_findPanel; }
+    // Whether the search table is read and the list's columns made: once per main window.
+    bool searchLoaded() const { return m_searchLoaded; }
 
     // While the "Found: " message of the last search may stand in the status bar.
     bool foundShown = false;
@@ -63,6 +65,7 @@ private:
     MainPanes& m_panes;
     AppState& m_state;
     ViewStateController& m_views;
+    bool m_searchLoaded = false;
     Prompts& m_prompts;
     SearchTable& m_table;
     DescriptionBox& m_description;

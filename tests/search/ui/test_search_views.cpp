@@ -85,7 +85,7 @@ TEST_F(SearchViewsTest, fetchShowsTheFindPanelAndTheList_readingTheTableOnce)
     EXPECT_TRUE(shows(panes().WebsterPro2[6]));
     EXPECT_FALSE(shows(panes().WebsterPro2[1]));
     EXPECT_EQ(QApplication::focusWidget(), search->findPanel().Text3);
-    EXPECT_TRUE(state.search.searchLoaded);
+    EXPECT_TRUE(search->searchLoaded());
     EXPECT_EQ(views().currentView(), View::ResultList);
     EXPECT_EQ(table.searchCount(), 7);
     EXPECT_TRUE(search->findPanel().Text3->text().isEmpty());
