@@ -306,27 +306,10 @@ void frmMain::connectMenus()
             // The File menu restores the buttons before its bitmaps, the others after.
             if (i == 0 && m_services.state.buttons.hoverActive)
                 m_buttons->checkbuttons();
-            attachMenuBitmaps(i);
+            m_menus->attachBitmaps(i);
             if (i != 0 && m_services.state.buttons.hoverActive)
                 m_buttons->checkbuttons();
         });
-    }
-}
-
-void frmMain::attachMenuBitmaps(int menu)
-{
-    if (menuBitmapsSet[static_cast<std::size_t>(menu)])
-        return;
-    menuBitmapsSet[static_cast<std::size_t>(menu)] = true;
-    const std::pair<QAction*, QPixmap> bitmaps[3][3] = {
-        {{m_menus->open_url_default, m_panes->Picture12},
-         {m_menus->mnuFileOptions, m_panes->Picture13},
-         {m_menus->mnuFileClose, m_panes->Picture14}},
-        {{m_menus->mnuToolsFetch, m_panes->Picture4}, {m_menus->emailsend, m_panes->Picture25}, {}},
-        {{m_menus->mnuHelpSearch, m_panes->Picture8}, {}, {}}};
-    for (const auto& [action, picture] : bitmaps[menu]) {
-        if (action)
-            action->setIcon(QIcon(picture));
     }
 }
 

@@ -117,7 +117,6 @@ private:
     // The shell's opener could not open an address: the user is told, the failure logged.
     void reportFailedOpen(const QString& address);
     void connectMenus();
-    void attachMenuBitmaps(int menu);
 
     void setupCaption();
     void setdesktop();
@@ -166,7 +165,6 @@ private:
     bool m_activationQueued = false;
     bool m_restarting = false;
     // File, Tools, Help: whether their item bitmaps were attached.
-    std::array<bool, 3> menuBitmapsSet{};
 };
 
 } // namespace scentry

@@ -52,8 +52,6 @@ void DescriptionBox::open()
 {
     m_panes.slideit(DescSlide::Open);
     descSlide = DescSlide::Open;
-    m_panes.Picture1->setPixmap(m_panes.Picture21);
-    m_panes.Picture1->setToolTip(u"Close description"_s);
     if (!m_hotDogsShown)
         return;
     paint(m_panes.Text2, Qt::white);
@@ -70,8 +68,6 @@ void DescriptionBox::open()
 void DescriptionBox::close()
 {
     paint(m_panes.Text2, ButtonFace);
-    m_panes.Picture1->setPixmap(m_panes.Picture20);
-    m_panes.Picture1->setToolTip(u"Open description"_s);
     m_panes.Picture16->hide();
     m_panes.slideit(DescSlide::Closed);
     descSlide = DescSlide::Closed;

@@ -1,6 +1,7 @@
 #include "shell/MainMenus.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +35,31 @@ QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
     return action;
 }
 
+// The bitmap a menu item shows, from the artwork.
+QIcon bitmap(const QString& name)
+{
+    return QIcon(u":/artwork/"_s + name + u".png"_s);
+}
+
 } // namespace
+
+void MainMenus::attachBitmaps(int menu)
+{
+    if (menu < 0 || menu >= static_cast<int>(m_bitmapsAttached.size()) ||
+        m_bitmapsAttached[static_cast<std::size_t>(menu)])
+        return;
+    m_bitmapsAttached[static_cast<std::size_t>(menu)] = true;
+    const std::pair<QAction*, QString> bitmaps[3][3] = {
+        {{open_url_default, u"picture12"_s},
+         {mnuFileOptions, u"picture13"_s},
+         {mnuFileClose, u"picture14"_s}},
+        {{mnuToolsFetch, u"picture4"_s}, {emailsend, u"picture25"_s}, {}},
+        {{mnuHelpSearch, u"picture8"_s}, {}, {}}};
+    for (const auto& [action, name] : bitmaps[menu]) {
+        if (action)
+            action->setIcon(bitmap(name));
+    }
+}
 
 MainMenus::MainMenus(QMenuBar* menuBar, QObject* parent)
     : QObject(parent)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -63,6 +65,13 @@ public:
     QAction* justupgrade;
     QAction* checkscupgrades;
     QAction* mnuHelpAbout;
+
+    // The File (0), Tools (1) and Help (2) menus take their item bitmaps the first time they
+    // open.
+    void attachBitmaps(int menu);
+
+private:
+    std::array<bool, 3> m_bitmapsAttached{};
 };
 
 } // namespace scentry

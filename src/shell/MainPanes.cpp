@@ -64,12 +64,6 @@ void MainPanes::loadPictures()
 {
     Picture20 = artwork(u"picture20"_s);
     Picture21 = artwork(u"picture21"_s);
-    Picture4 = artwork(u"picture4"_s);
-    Picture8 = artwork(u"picture8"_s);
-    Picture12 = artwork(u"picture12"_s);
-    Picture13 = artwork(u"picture13"_s);
-    Picture14 = artwork(u"picture14"_s);
-    Picture25 = artwork(u"picture25"_s);
 }
 
 void MainPanes::createButtonBar()
@@ -207,7 +201,10 @@ bool MainPanes::isResultListVisible() const
 
 void MainPanes::slideit(DescSlide slide)
 {
-    descriptionHeightTwips = slide == DescSlide::Open ? 1050 : 200;
+    const bool opened = slide == DescSlide::Open;
+    descriptionHeightTwips = opened ? 1050 : 200;
+    Picture1->setPixmap(opened ? Picture21 : Picture20);
+    Picture1->setToolTip(opened ? u"Close description"_s : u"Open description"_s);
     layoutWindow();
 }
 

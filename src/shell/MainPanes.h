@@ -50,7 +50,8 @@ public:
     // Lays the controls out for the window's size and the visible pane; nothing while the
     // window is minimised.
     void layoutWindow();
-    // The description box's height in twips; lays the window out.
+    // The description box opened or closed: its height, its button's picture and tip; lays the
+    // window out.
     void slideit(DescSlide slide);
 
     // The active kind of view, which the layout gives its own places.
@@ -80,17 +81,6 @@ public:
     QProgressBar* ProgressBar1;
     StatusBarView* sbStatusBar;
 
-    // The pictures the hidden picture boxes held: the description button's two states and the
-    // menu item bitmaps.
-    QPixmap Picture20;
-    QPixmap Picture21;
-    QPixmap Picture4;
-    QPixmap Picture8;
-    QPixmap Picture12;
-    QPixmap Picture13;
-    QPixmap Picture14;
-    QPixmap Picture25;
-
     // Design sizes in twips that the layout keeps.
     double bannerHeightTwips = 1350;
     double bannerWidthTwips = 6735;
@@ -106,6 +96,9 @@ protected:
 
 private:
     View m_view = View::CategoryTree;
+    // The description button's two pictures, closed and opened.
+    QPixmap Picture20;
+    QPixmap Picture21;
 
     void createButtonBar();
     void createShortcuts();

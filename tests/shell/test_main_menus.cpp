@@ -26,6 +26,12 @@ QStringList itemsOf(const QMenu* menu)
     return items;
 }
 
+// Whether an item shows a picture: an icon of a missing file draws nothing.
+bool hasBitmap(const QAction* action)
+{
+    return !action->icon().pixmap(16, 16).isNull();
+}
+
 class MainMenusTest : public testing::Test
 {
 protected:
@@ -96,6 +102,29 @@ TEST_F(MainMenusTest, theCompanionBrowserItemsExistButStayHiddenAndDisabled)
     EXPECT_TRUE(menus.roamlyuse->isCheckable());
     EXPECT_EQ(menus.useroamly->text(), u"Use Roamly  for Scentry"_s);
     EXPECT_FALSE(menus.useroamly->isVisible());
+}
+
+TEST_F(MainMenusTest, eachMenuTakesItsItemBitmapsWhenAskedAndNoOtherMenuDoes)
+{
+    const QAction* file[] = {menus.open_url_default, menus.mnuFileOptions, menus.mnuFileClose};
+    const QAction* tools[] = {menus.mnuToolsFetch, menus.emailsend};
+    for (const QAction* action : file)
+        EXPECT_FALSE(hasBitmap(action)) << action->text().toStdString();
+
+    menus.attachBitmaps(0);
+    for (const QAction* action : file)
+        EXPECT_TRUE(hasBitmap(action)) << action->text().toStdString();
+    for (const QAction* action : tools)
+        EXPECT_FALSE(hasBitmap(action)) << action->text().toStdString();
+    EXPECT_FALSE(hasBitmap(menus.mnuHelpSearch));
+
+    menus.attachBitmaps(1);
+    menus.attachBitmaps(2);
+    // A menu beyond the three with bitmaps is passed over.
+    menus.attachBitmaps(3);
+    for (const QAction* action : tools)
+        EXPECT_TRUE(hasBitmap(action)) << action->text().toStdString();
+    EXPECT_TRUE(hasBitmap(menus.mnuHelpSearch));
 }
 
 TEST_F(MainMenusTest, itemsCarryTheirNamesAsObjectNames)
