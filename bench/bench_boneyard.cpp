@@ -76,7 +76,7 @@ void BM_LoadBoneyard(benchmark::State& state)
     harness.views().activate(View::Boneyard);
     BoneyardController boneyard(harness.panes(), harness.services(), harness.views(),
                                 harness.description());
-    KeyedTree& tree = *harness.panes().TreeView1;
+    KeyedTree& tree = *harness.panes().personalTree().tree();
     tree.show();
     bench::measureTreeFill(
         state, tree, [] {}, [&boneyard] { boneyard.historyload(); });

@@ -69,7 +69,7 @@ void BM_LoadHotDogs(benchmark::State& state)
     harness.views().setReturnPane(Pane::HotDogs);
     HotDogsController hotDogs(harness.panes(), harness.services(), harness.views(),
                               harness.description(), {});
-    KeyedTree& tree = *harness.panes().TreeView1;
+    KeyedTree& tree = *harness.panes().personalTree().tree();
     tree.show();
     bench::measureTreeFill(
         state, tree,

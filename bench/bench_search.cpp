@@ -170,7 +170,7 @@ void BM_SearchFind(benchmark::State& state)
     for (auto _ : state)
         search.searchfind();
     state.SetLabel(labelOf(query).toStdString());
-    state.counters["rows"] = panes.lvListView->topLevelItemCount();
+    state.counters["rows"] = panes.resultList().list()->topLevelItemCount();
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_SearchFind)->Apply(nameQueries)->Unit(benchmark::kMillisecond);

@@ -55,11 +55,11 @@ void BM_LoadLargestCategory(benchmark::State& state)
     DirectoryLoader loader(panes, appState, views);
     for (auto _ : state) {
         state.PauseTiming();
-        panes.tvTreeview->clearNodes();
+        panes.siteTrees().siteTree()->clearNodes();
         state.ResumeTiming();
         loader.loadsitedata();
     }
-    state.counters["entries"] = static_cast<double>(panes.tvTreeview->nodeCount());
+    state.counters["entries"] = static_cast<double>(panes.siteTrees().siteTree()->nodeCount());
     state.counters["run"] = static_cast<double>(entries);
     state.counters["peak_MB"] = peakMegabytes();
 }

@@ -7,7 +7,9 @@ below it and from itself; a subsystem's logic uses only the logic of subsystems 
 in SUBSYSTEMS, so their libraries never form a cycle; only app includes another subsystem's ui/.
 
 The panes under the button bar take turns under one owner: no source but the view-state owner
-shows or hides them (the main window's form makes them, hidden or shown, once).
+shows or hides them (the main window's form makes them, hidden or shown, once). The form's
+internals stay in the shell: the controllers see the panes through their narrow classes, and only
+the main window, which makes the form, includes it.
 """
 
 import pathlib
@@ -16,9 +18,11 @@ import sys
 
 SUBSYSTEMS = ["directory", "personal", "search", "mail", "online", "dialogs"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-PANES = "Frame1|Frame2|Frame5|TreeView1|TreeView2|TreeView3|tvTreeview|lvListView|Picture17"
-PANE_SWITCH = re.compile(r"\b(?:" + PANES + r"|WebsterPro2\[[\w:]+\])->(?:show|hide|setVisible)\(")
+PANES = r"(?:tree|siteTree|employerTree|list|findPanel|iconBarStrip|shortcuts|cover)\(\)"
+PANE_SWITCH = re.compile(r"\b(?:" + PANES + r"|button\([\w:]+\))->(?:show|hide|setVisible)\(")
 PANE_OWNERS = {"shell/ViewStateController.cpp", "shell/MainPanes.cpp"}
+FORM_INTERNALS = "shell/MainPanes.h"
+FORM_OWNERS = {"app/frmMain.h", "app/frmMain.cpp"}
 
 
 def layer_of(parts):
@@ -74,6 +78,10 @@ def check(root):
             match = INCLUDE.match(line)
             if not match or "/" not in match.group(1):
                 continue
+            if (match.group(1) == FORM_INTERNALS and source != "shell"
+                    and below_src not in FORM_OWNERS):
+                problems.append(f"{path.relative_to(root)}:{number}: only the main window "
+                                f"includes {FORM_INTERNALS}; take the panes through shell/Panes.h")
             target = layer_of(pathlib.PurePosixPath(match.group(1)).parts)
             if target is not None and not allowed(source, target):
                 problems.append(f"{path.relative_to(root)}:{number}: {source} may not include "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Services.h"
+#include "shell/BarButtons.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@
 namespace scentry {
 
 class DescriptionBox;
-class MainPanes;
+class Panes;
 class ViewStateController;
 struct Navigation;
 
@@ -21,17 +22,17 @@ class ButtonBar : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int ButtonCount = 7;
+    static constexpr int ButtonCount = BarButtons::Count;
 
-    ButtonBar(MainPanes& panes, const Services& services, ViewStateController& views,
+    ButtonBar(Panes& panes, const Services& services, ViewStateController& views,
               DescriptionBox& description, QObject* parent = nullptr);
 
-    // Sizes the window and places the buttons for the screen's resolution.
-    void setupbuttons(QWidget* window);
     // The normal pictures, in the order the start-up loads them.
     void loadNormalPictures();
     // Takes every hover picture back.
     void checkbuttons();
+    // The mouse moved off the bar: any hover picture goes back.
+    void restoreOnMouseMove();
     // Fetches the hover pictures in advance and gives the Find button its picture.
     void preloadHoverPictures();
     // The timer's clean-up: the mouse left across the window's top or left edge.
@@ -73,7 +74,7 @@ private:
     void mustSelectBookmark(int index, const QString& message);
     QString picture(const QString& name, int index) const;
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     Services m_services;
     ViewStateController& m_views;
     DescriptionBox& m_description;

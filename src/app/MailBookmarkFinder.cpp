@@ -5,7 +5,10 @@
 #include "personal/ui/HotDogsController.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/WaitCursor.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/PersonalTreePane.h"
+#include "shell/ResultListPane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/ViewStateController.h"
 
 #include <QTreeWidget>
@@ -14,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-MailBookmarkFinder::MailBookmarkFinder(MainPanes& panes, const ViewStateController& views,
+MailBookmarkFinder::MailBookmarkFinder(Panes& panes, const ViewStateController& views,
                                        SiteLookup& lookup, BoneyardController& boneyard,
                                        HotDogsController& hotDogs)
     : m_panes(panes)
@@ -49,7 +52,7 @@ MailedBookmark MailBookmarkFinder::selectedHotDog()
 
 MailedBookmark MailBookmarkFinder::listSelection() const
 {
-    const QTreeWidgetItem* item = m_panes.lvListView->currentItem();
+    const QTreeWidgetItem* item = m_panes.resultList().list()->currentItem();
     if (!item)
         return {};
     return {item->text(0),
@@ -58,7 +61,7 @@ MailedBookmark MailBookmarkFinder::listSelection() const
 
 MailedBookmark MailBookmarkFinder::siteTreeSelection() const
 {
-    const QTreeWidgetItem* node = m_panes.tvTreeview->selectedNode();
+    const QTreeWidgetItem* node = m_panes.siteTrees().siteTree()->selectedNode();
     if (!node)
         return {};
     const WaitCursor hourglass;
@@ -68,7 +71,7 @@ MailedBookmark MailBookmarkFinder::siteTreeSelection() const
 
 MailedBookmark MailBookmarkFinder::personalSelection(const QString& address) const
 {
-    const QTreeWidgetItem* node = m_panes.TreeView1->selectedNode();
+    const QTreeWidgetItem* node = m_panes.personalTree().tree()->selectedNode();
     if (!node)
         return {};
     return {node->text(0), address};

@@ -6,7 +6,7 @@ namespace scentry {
 
 class BoneyardController;
 class HotDogsController;
-class MainPanes;
+class Panes;
 class SiteLookup;
 class ViewStateController;
 
@@ -15,7 +15,7 @@ class ViewStateController;
 class MailBookmarkFinder final : public BookmarkFinder
 {
 public:
-    MailBookmarkFinder(MainPanes& panes, const ViewStateController& views, SiteLookup& lookup,
+    MailBookmarkFinder(Panes& panes, const ViewStateController& views, SiteLookup& lookup,
                        BoneyardController& boneyard, HotDogsController& hotDogs);
 
     MailedBookmark selectedBookmark(bool byOption, bool hotDogsToo) override;
@@ -26,7 +26,7 @@ private:
     MailedBookmark siteTreeSelection() const;
     MailedBookmark personalSelection(const QString& address) const;
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     const ViewStateController& m_views;
     SiteLookup& m_lookup;
     BoneyardController& m_boneyard;

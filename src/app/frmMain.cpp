@@ -102,7 +102,7 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     setCentralWidget(m_panes);
     m_description = new DescriptionBox(*m_panes, this);
     m_views = new ViewStateController(*m_panes, state, *m_description, this);
-    BannerView* banner = m_panes->WebsterPro1;
+    BannerView* banner = m_panes->bottomPanel().banner();
     m_directory = new DirectoryViews(
         *m_panes, m_services, *m_views, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)),
@@ -114,8 +114,8 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_hotDogs = new HotDogsController(
         *m_panes, m_services, *m_views, *m_description,
         std::bind_front(&HistoryWriter::addVisit, std::cref(m_history)), this);
-    m_personalTree =
-        new PersonalTreeController(*m_panes->TreeView1, state, *m_views, *m_description, this);
+    m_personalTree = new PersonalTreeController(*m_panes->personalTree().tree(), state, *m_views,
+                                                *m_description, this);
     m_personalTree->setContent(View::HotDogs, *m_hotDogs);
     m_personalTree->setContent(View::Boneyard, *m_boneyard);
     m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
@@ -128,18 +128,18 @@ void frmMain::createControllers(QNetworkAccessManager& network)
                                                         *m_boneyard, *m_hotDogs);
     m_mail =
         new MailCommands(m_services, m_mailPassword, *m_description, *m_mailFinder, this, this);
-    m_timer = new MainTimer(*this, *m_panes->WebsterPro1, *m_buttons, m_services, this);
+    m_timer = new MainTimer(*this, *m_panes->bottomPanel().banner(), *m_buttons, m_services, this);
     m_updateServer =
         new UpdateServer(m_services.settings, m_services.prompts, m_services.log, this);
     m_bookmarkUpdate = new BookmarkUpdateController(m_services, *m_updateServer, *m_description,
-                                                    *m_panes->sbStatusBar, *this, this);
+                                                    *m_panes->statusBar(), *this, this);
     m_reports = new ReportsController(m_services, *m_updateServer, *m_panes, *m_views,
                                       *m_description, this);
     m_webLinks = new WebLinks(m_services, *m_menus->roamlyuse, this);
     m_companionBrowser = new CompanionBrowserItems(m_services, *m_menus, this);
     m_banner = new BannerController(*banner, m_services, *m_webLinks, this);
     m_programUpgrade = new ProgramUpgradeController(m_services, *m_updateServer, *m_description,
-                                                    *m_panes->sbStatusBar, this);
+                                                    *m_panes->statusBar(), this);
 }
 
 void frmMain::connectControllers()
@@ -150,10 +150,10 @@ void frmMain::connectControllers()
     connect(m_buttons, &ButtonBar::findPressed, m_search, &SearchController::searchfind);
     connect(m_views, &ViewStateController::returnedToCategoryTree, m_search,
             &SearchController::clearFindBox);
-    connect(m_panes, &MainPanes::mouseMoved, this, [this] {
-        if (m_services.state.buttons.hoverActive)
-            m_buttons->checkbuttons();
-    });
+    // Leaving the bar means crossing the background, a tree or a shortcut: the hover pictures
+    // go back there.
+    connect(m_panes, &MainPanes::mouseMoved, m_buttons, &ButtonBar::restoreOnMouseMove);
+    connect(m_panes, &MainPanes::mouseMovedOverPanes, m_buttons, &ButtonBar::restoreOnMouseMove);
     connectPersonalViews();
     connectPopupMenus();
     connectGrab();
@@ -266,13 +266,14 @@ void frmMain::connectWebLinks()
     SiteViewsController& siteViews = m_directory->siteViews();
     // "Open URL" does what a double-click on each pane shown does, in this order.
     m_webLinks->setPaneOpeners(
-        {{m_panes->tvTreeview, [&siteViews, this] { siteViews.openSelected(m_panes->tvTreeview); }},
-         {m_panes->TreeView1,
+        {{m_panes->siteTrees().siteTree(),
+          [&siteViews, this] { siteViews.openSelected(m_panes->siteTrees().siteTree()); }},
+         {m_panes->personalTree().tree(),
           [this] {
               m_hotDogs->openSelected();
               m_boneyard->openSelected();
           }},
-         {m_panes->lvListView, [&siteViews] { siteViews.openListSelection(); }}});
+         {m_panes->resultList().list(), [&siteViews] { siteViews.openListSelection(); }}});
     connect(m_timer, &MainTimer::bannerReloadDue, m_banner, &BannerController::rotate);
 }
 
@@ -319,13 +320,13 @@ void frmMain::load()
         return;
     runGuarded(m_services.log, u"formload", [this] {
         setupCaption();
-        m_panes->WebsterPro1->setColors(Qt::white, Qt::white);
+        m_panes->bottomPanel().banner()->setColors(Qt::white, Qt::white);
         m_services.state.appFolder = shortPath(m_services.state.appFolder);
         setdesktop();
         getregistery();
         filesetups();
         m_directory->loader().loadcats();
-        m_buttons->setupbuttons(this);
+        setupbuttons();
         // The start size is in twips: on a small or scaled screen it may not fit.
         fitInWorkArea(this);
         setvaribles();
@@ -333,6 +334,16 @@ void frmMain::load()
         m_services.state.settings.adson = m_services.settings.read(SettingKeys::adson) == u"1";
         // The banner's first page waits for the advertising choice.
         m_banner->showStartPage();
+    });
+}
+
+void frmMain::setupbuttons()
+{
+    runGuarded(m_services.log, u"setupbuttons", [this] {
+        m_panes->placeButtonBar(this);
+        BannerView* banner = m_panes->bottomPanel().banner();
+        banner->setClientTag(u"SCapp200ad"_s);
+        banner->setFixedView(true);
     });
 }
 
@@ -383,7 +394,7 @@ void frmMain::filesetups()
     runGuarded(m_services.log, u"filesetup", [this] {
         const AppPaths paths = m_services.state.paths();
         createFolder(paths.cacheFolder());
-        m_panes->WebsterPro1->setCacheFolder(paths.cacheFolder() + u'/');
+        m_panes->bottomPanel().banner()->setCacheFolder(paths.cacheFolder() + u'/');
         createFolder(paths.historyFolder());
         if (!QDir(paths.bookmarkFolder()).exists()) {
             createFolder(paths.bookmarkFolder());
@@ -479,7 +490,7 @@ void frmMain::onActivate()
     if (state.startup.loadState == LoadState::Loaded) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        m_panes->TreeView2->setFocus();
+        m_panes->categoryTree().tree()->setFocus();
         state.startup.loadState = LoadState::Activated;
     }
 }
@@ -511,7 +522,7 @@ void frmMain::queryUnload()
         const QString choice = flagText(m_menus->roamlyuse->isChecked());
         if (!m_services.settings.save(SettingKeys::roamlyuse, choice))
             throw Failure::pathAccess(m_services.settings.filePath());
-        m_panes->WebsterPro1->stop();
+        m_panes->bottomPanel().banner()->stop();
     });
 }
 
@@ -529,7 +540,7 @@ void frmMain::unload()
         QApplication::processEvents();
     }
     setWindowIcon(QIcon());
-    if (m_panes->WebsterPro1->state() != 0 && !m_restarting)
+    if (m_panes->bottomPanel().banner()->state() != 0 && !m_restarting)
         QCoreApplication::quit();
 }
 

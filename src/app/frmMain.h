@@ -119,6 +119,8 @@ private:
     void connectMenus();
 
     void setupCaption();
+    // Sizes the window and places the buttons for the screen's resolution.
+    void setupbuttons();
     void setdesktop();
     void restorePlacement(const Twips& twips);
     void getregistery();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/Twips.h"
+#include "shell/BottomPanel.h"
 #include "shell/MainPanes.h"
 
 #include <QTextEdit>
@@ -27,8 +28,9 @@ DescriptionBox::DescriptionBox(MainPanes& panes, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
 {
-    connect(m_panes.Picture1, &ClickableLabel::clicked, this, &DescriptionBox::toggle);
-    connect(m_panes.Picture16, &ClickableLabel::clicked, this, [this] {
+    connect(m_panes.bottomPanel().descriptionButton(), &ClickableLabel::clicked, this,
+            &DescriptionBox::toggle);
+    connect(m_panes.bottomPanel().saveButton(), &ClickableLabel::clicked, this, [this] {
         if (m_hotDogsShown)
             Q_EMIT saveRequested();
     });
@@ -41,7 +43,7 @@ void DescriptionBox::followView(View view)
 
 void DescriptionBox::toggle()
 {
-    m_panes.Text2->setReadOnly(!m_hotDogsShown);
+    m_panes.bottomPanel().description()->setReadOnly(!m_hotDogsShown);
     if (descSlide == DescSlide::Closed)
         open();
     else
@@ -54,48 +56,48 @@ void DescriptionBox::open()
     descSlide = DescSlide::Open;
     if (!m_hotDogsShown)
         return;
-    paint(m_panes.Text2, Qt::white);
-    m_panes.Text2->setFocus();
+    paint(m_panes.bottomPanel().description(), Qt::white);
+    m_panes.bottomPanel().description()->setFocus();
     const Twips twips = m_panes.twips();
-    const QRect button = m_panes.Picture1->geometry();
-    m_panes.Picture16->setGeometry(button.left() + twips.toPixelsX(35),
-                                   button.height() - twips.toPixelsY(300),
-                                   button.width() - twips.toPixelsX(20), twips.toPixelsY(300));
-    m_panes.Picture16->show();
-    m_panes.Picture16->raise();
+    const QRect button = m_panes.bottomPanel().descriptionButton()->geometry();
+    m_panes.bottomPanel().saveButton()->setGeometry(
+        button.left() + twips.toPixelsX(35), button.height() - twips.toPixelsY(300),
+        button.width() - twips.toPixelsX(20), twips.toPixelsY(300));
+    m_panes.bottomPanel().saveButton()->show();
+    m_panes.bottomPanel().saveButton()->raise();
 }
 
 void DescriptionBox::close()
 {
-    paint(m_panes.Text2, ButtonFace);
-    m_panes.Picture16->hide();
+    paint(m_panes.bottomPanel().description(), ButtonFace);
+    m_panes.bottomPanel().saveButton()->hide();
     m_panes.slideit(DescSlide::Closed);
     descSlide = DescSlide::Closed;
 }
 
 void DescriptionBox::closetext2()
 {
-    if (m_panes.Text2->isReadOnly())
+    if (m_panes.bottomPanel().description()->isReadOnly())
         return;
-    m_panes.Text2->setReadOnly(true);
+    m_panes.bottomPanel().description()->setReadOnly(true);
     close();
 }
 
 void DescriptionBox::clearToButtonFace()
 {
-    m_panes.Text2->clear();
-    paint(m_panes.Text2, ButtonFace);
+    m_panes.bottomPanel().description()->clear();
+    paint(m_panes.bottomPanel().description(), ButtonFace);
 }
 
 void DescriptionBox::showHighlighted(const QString& text)
 {
-    paint(m_panes.Text2, Qt::cyan);
-    m_panes.Text2->setPlainText(text);
+    paint(m_panes.bottomPanel().description(), Qt::cyan);
+    m_panes.bottomPanel().description()->setPlainText(text);
 }
 
 void DescriptionBox::showText(const QString& text)
 {
-    m_panes.Text2->setPlainText(text);
+    m_panes.bottomPanel().description()->setPlainText(text);
 }
 
 } // namespace scentry

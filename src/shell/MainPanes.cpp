@@ -9,12 +9,12 @@
 #include "shell/StatusBarView.h"
 
 #include <QFrame>
-#include <QHeaderView>
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,167 +26,83 @@ namespace {
 
 constexpr double DescriptionButtonWidth = 295;
 constexpr double FirstColumnWidth = 3700;
-const QColor ButtonFace(0xC0, 0xC0, 0xC0);
 
-QPixmap artwork(const QString& name)
+// The geometry of the button bar, in twips, by screen kind.
+struct BarGeometry
 {
-    return {u":/artwork/"_s + name + u".png"_s};
-}
+    double windowWidth;
+    double windowHeight;
+    double buttonWidth;
+    double buttonHeight;
+    double bannerWidthChange;
+    double bannerHeight;
+};
+
+constexpr BarGeometry StandardScreen{7325, 9500, 1095, 900, 450, 1200};
+constexpr BarGeometry OtherScreen{5835, 8500, 950, 725, -1000, 1350};
+// The width of the Hot Dogs and Boneyard shortcuts' frame, in twips.
+constexpr double ShortcutsWidth = 855;
 
 } // namespace
 
 MainPanes::MainPanes(QNetworkAccessManager& network, QWidget* parent)
     : QWidget(parent)
+    , m_buttonBar(this)
+    , m_personalTree(this)
+    , m_resultList(this)
+    , m_categoryTree(this)
+    , m_siteTrees(this)
+    , m_bottomPanel(network, this)
+    , m_progressBar(new QProgressBar(this))
+    , m_statusBar(new StatusBarView(this))
 {
     setObjectName(u"MainPanes"_s);
     setMouseTracking(true);
-    loadPictures();
-    createButtonBar();
-    createPanes();
-    createShortcuts();
-    createBottomPanel(network);
-
-    Picture17 = new QWidget(this);
-    Picture17->setObjectName(u"Picture17"_s);
-    Picture17->setAutoFillBackground(true);
-    Picture17->hide();
-
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    ProgressBar1->setRange(1, 201);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
-
-    sbStatusBar = new StatusBarView(this);
+    m_progressBar->setObjectName(u"ProgressBar1"_s);
+    m_progressBar->setRange(1, 201);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    forwardMouseMoves();
 }
 
-void MainPanes::loadPictures()
+void MainPanes::forwardMouseMoves()
 {
-    Picture20 = artwork(u"picture20"_s);
-    Picture21 = artwork(u"picture21"_s);
-}
-
-void MainPanes::createButtonBar()
-{
-    // What the pictures show and do, for screen readers: the buttons have no caption of their own.
-    static constexpr std::array<std::pair<QStringView, QStringView>, ButtonCount> Names = {{
-        {u"Back", u"Returns to the view shown before"},
-        {u"Open", u"Opens the selected site in your web browser"},
-        {u"Fetch", u"Searches the directory by words"},
-        {u"Add", u"Adds the selected site to a Hot Dogs folder"},
-        {u"Grab", u"Adds the page your web browser shows to a Hot Dogs folder"},
-        {u"Send", u"Writes an e-mail"},
-        {u"Find", u"Runs the search for the words typed"},
-    }};
-    for (int i = 0; i < ButtonCount; ++i) {
-        auto* button = new PictureButton(this);
-        button->setObjectName(u"WebsterPro2_%1"_s.arg(i));
-        button->setToolTip(QString());
-        const auto& [name, description] = Names[static_cast<std::size_t>(i)];
-        button->setAccessibleName(name.toString());
-        button->setAccessibleDescription(description.toString());
-        WebsterPro2[static_cast<std::size_t>(i)] = button;
-    }
-    // The Find button takes the Open button's place only while the search is shown.
-    WebsterPro2[BarButton::Find]->hide();
-}
-
-void MainPanes::createShortcuts()
-{
-    Frame5 = new QFrame(this);
-    Frame5->setObjectName(u"Frame5"_s);
-    Frame5->setFrameShape(QFrame::NoFrame);
-    Picture23 = new ClickableLabel(Frame5);
-    Picture23->setObjectName(u"Picture23"_s);
-    Picture23->setPixmap(artwork(u"picture23"_s));
-    Picture23->setCursor(Qt::PointingHandCursor);
-    Picture23->setToolTip(u"Hot Dogs"_s);
-    Picture23->setAccessibleDescription(u"Shows your Hot Dogs bookmark folders"_s);
-    Picture24 = new ClickableLabel(Frame5);
-    Picture24->setObjectName(u"Picture24"_s);
-    Picture24->setPixmap(artwork(u"picture24"_s));
-    Picture24->setCursor(Qt::PointingHandCursor);
-    Picture24->setToolTip(u"Boneyard"_s);
-    Picture24->setAccessibleDescription(u"Shows the Boneyard, your history of visits"_s);
-}
-
-void MainPanes::createPanes()
-{
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(u"Frame1"_s);
-    Toolbar1 = new QToolBar(Frame1);
-    Toolbar1->setObjectName(u"Toolbar1"_s);
-    Frame1->hide();
-
-    Frame2 = new QFrame(this);
-    Frame2->setObjectName(u"Frame2"_s);
-    Frame2->setFrameShape(QFrame::NoFrame);
-    // The find panel covers the buttons it lies over.
-    Frame2->setAutoFillBackground(true);
-    Frame2->hide();
-
-    const auto makeTree = [this](const QString& name) {
-        auto* tree = new KeyedTree(this);
-        tree->setObjectName(name);
-        tree->hide();
-        return tree;
-    };
-    TreeView1 = makeTree(u"TreeView1"_s);
-    TreeView2 = makeTree(u"TreeView2"_s);
-    tvTreeview = makeTree(u"tvTreeview"_s);
-    TreeView3 = makeTree(u"TreeView3"_s);
-    QFont categoryFont = TreeView2->font();
-    categoryFont.setBold(true);
-    categoryFont.setPointSize(10);
-    TreeView2->setFont(categoryFont);
-    TreeView2->show();
-
-    lvListView = new QTreeWidget(this);
-    lvListView->setObjectName(u"lvListView"_s);
-    lvListView->setRootIsDecorated(false);
-    lvListView->setColumnCount(2);
-    lvListView->setHeaderLabels({u"Site Name"_s, u"Description"_s});
-    lvListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvListView->hide();
-}
-
-void MainPanes::createBottomPanel(QNetworkAccessManager& network)
-{
-    Frame3 = new QFrame(this);
-    Frame3->setObjectName(u"Frame3"_s);
-    Frame3->setFrameShape(QFrame::NoFrame);
-
-    Picture1 = new ClickableLabel(Frame3);
-    Picture1->setObjectName(u"Picture1"_s);
-    Picture1->setPixmap(Picture20);
-    Picture1->setToolTip(u"Open description"_s);
-    Picture1->setAccessibleDescription(
-        u"Opens or closes the box that describes the selected item"_s);
-    Picture1->setAlignment(Qt::AlignCenter);
-
-    Text2 = new QTextEdit(Frame3);
-    Text2->setObjectName(u"Text2"_s);
-    Text2->setReadOnly(true);
-    Text2->setAcceptRichText(false);
-    QPalette grey = Text2->palette();
-    grey.setColor(QPalette::Base, ButtonFace);
-    Text2->setPalette(grey);
-
-    Picture16 = new ClickableLabel(Frame3);
-    Picture16->setObjectName(u"Picture16"_s);
-    Picture16->setPixmap(artwork(u"picture16"_s));
-    Picture16->setToolTip(u"Save description"_s);
-    Picture16->setAccessibleDescription(u"Saves the comment typed for this Hot Dog"_s);
-    Picture16->setAlignment(Qt::AlignCenter);
-    Picture16->hide();
-
-    WebsterPro1 = new BannerView(network, Frame3);
-    WebsterPro1->setObjectName(u"WebsterPro1"_s);
+    for (KeyedTree* tree : {m_personalTree.tree(), m_categoryTree.tree(), m_siteTrees.siteTree(),
+                            m_siteTrees.employerTree()})
+        connect(tree, &KeyedTree::mouseMoved, this, &MainPanes::mouseMovedOverPanes);
+    for (ClickableLabel* shortcut :
+         {m_categoryTree.hotDogsShortcut(), m_categoryTree.boneyardShortcut()})
+        connect(shortcut, &ClickableLabel::mouseMoved, this, &MainPanes::mouseMovedOverPanes);
 }
 
 Twips MainPanes::twips() const
 {
     return Twips::forScreen(screen());
+}
+
+void MainPanes::placeButtonBar(QWidget* window)
+{
+    const Twips twips = this->twips();
+    const BarGeometry& bar = twips.isStandardScreen() ? StandardScreen : OtherScreen;
+    const double w = bar.buttonWidth;
+    // The shortcuts' pictures stand right of the sixth button: the window is at least wide
+    // enough to show them whole.
+    const double shortcutsRight = 6 * w + ShortcutsWidth;
+    window->resize(twips.toPixels(std::max(bar.windowWidth, shortcutsRight), bar.windowHeight));
+    const std::array<double, BarButtons::Count> lefts = {0, w, 2 * w, 3 * w, 4 * w, 5 * w, w};
+    for (int i = 0; i < BarButtons::Count; ++i)
+        m_buttonBar.button(i)->setGeometry(
+            twips.toPixels(lefts.at(static_cast<std::size_t>(i)), 0, w, bar.buttonHeight));
+    m_bannerWidthTwips += bar.bannerWidthChange;
+    m_bannerHeightTwips = bar.bannerHeight;
+    m_categoryTree.shortcuts()->setGeometry(twips.toPixels(6 * w, 55, ShortcutsWidth, 775));
+    if (!twips.isStandardScreen())
+        m_resultList.findPanel()->move(twips.toPixelsX(2 * w), 0);
+    m_personalTree.iconBarStrip()->setGeometry(0, twips.toPixelsY(bar.buttonHeight), width(),
+                                               twips.toPixelsY(450));
+    m_categoryTree.hotDogsShortcut()->setGeometry(twips.toPixels(0, 0, 855, 495));
+    m_categoryTree.boneyardShortcut()->setGeometry(twips.toPixels(120, 400, 615, 375));
+    layoutWindow();
 }
 
 void MainPanes::followView(View view)
@@ -196,15 +112,14 @@ void MainPanes::followView(View view)
 
 bool MainPanes::isResultListVisible() const
 {
-    return lvListView->isVisibleTo(this);
+    return m_resultList.list()->isVisibleTo(this);
 }
 
 void MainPanes::slideit(DescSlide slide)
 {
     const bool opened = slide == DescSlide::Open;
-    descriptionHeightTwips = opened ? 1050 : 200;
-    Picture1->setPixmap(opened ? Picture21 : Picture20);
-    Picture1->setToolTip(opened ? u"Close description"_s : u"Open description"_s);
+    m_descriptionHeightTwips = opened ? 1050 : 200;
+    m_bottomPanel.showDescriptionOpened(opened);
     layoutWindow();
 }
 
@@ -226,47 +141,49 @@ void MainPanes::layoutWindow()
     if (top && top->isMinimized())
         return;
     const Twips t = twips();
-    const int statusHeight = sbStatusBar->sizeHint().height();
+    const int statusHeight = m_statusBar->sizeHint().height();
+    QFrame* iconBarStrip = m_personalTree.iconBarStrip();
+    QTreeWidget* list = m_resultList.list();
 
     LayoutInput in;
     in.scaleWidth = t.fromPixelsX(width());
     in.scaleHeight = t.fromPixelsY(height());
     in.outerWidth = t.fromPixelsX(top ? top->frameGeometry().width() : width());
-    in.buttonBarHeight = t.fromPixelsY(WebsterPro2[BarButton::Back]->height());
-    in.descriptionHeight = descriptionHeightTwips;
-    in.bannerHeight = bannerHeightTwips;
-    in.bannerWidth = bannerWidthTwips;
+    in.buttonBarHeight = t.fromPixelsY(m_buttonBar.button(BarButton::Back)->height());
+    in.descriptionHeight = m_descriptionHeightTwips;
+    in.bannerHeight = m_bannerHeightTwips;
+    in.bannerWidth = m_bannerWidthTwips;
     in.statusBarHeight = t.fromPixelsY(statusHeight);
-    in.toolbarStripHeight = t.fromPixelsY(Frame1->height());
+    in.toolbarStripHeight = t.fromPixelsY(iconBarStrip->height());
     in.descriptionButtonWidth = DescriptionButtonWidth;
     in.firstColumnWidth = FirstColumnWidth;
     in.currentView = m_view;
     in.resultListVisible = isResultListVisible();
-    in.categoryTreeVisible = TreeView2->isVisibleTo(this);
-    in.siteTreeVisible = tvTreeview->isVisibleTo(this);
-    in.employerTreeVisible = TreeView3->isVisibleTo(this);
+    in.categoryTreeVisible = m_categoryTree.tree()->isVisibleTo(this);
+    in.siteTreeVisible = m_siteTrees.siteTree()->isVisibleTo(this);
+    in.employerTreeVisible = m_siteTrees.employerTree()->isVisibleTo(this);
     const LayoutResult out = scentry::layoutWindow(in);
 
     const auto place = [&t](QWidget* widget, const QRectF& twipsRect) {
         widget->setGeometry(
             t.toPixels(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     };
-    place(Frame3, out.bottomPanel);
-    place(Picture1, out.descriptionButton);
-    place(Text2, out.description);
-    place(WebsterPro1, out.banner);
-    Frame1->resize(t.toPixelsX(out.paneWidth), Frame1->height());
-    Toolbar1->resize(Frame1->size());
-    Frame5->setVisible(out.shortcutsVisible);
+    place(m_bottomPanel.frame(), out.bottomPanel);
+    place(m_bottomPanel.descriptionButton(), out.descriptionButton);
+    place(m_bottomPanel.description(), out.description);
+    place(m_bottomPanel.banner(), out.banner);
+    iconBarStrip->resize(t.toPixelsX(out.paneWidth), iconBarStrip->height());
+    m_personalTree.iconBar()->resize(iconBarStrip->size());
+    m_categoryTree.shortcuts()->setVisible(out.shortcutsVisible);
     if (out.resultList) {
-        place(lvListView, *out.resultList);
-        lvListView->setColumnWidth(0, t.toPixelsX(FirstColumnWidth));
-        lvListView->setColumnWidth(1, t.toPixelsX(*out.descriptionColumnWidth));
+        place(list, *out.resultList);
+        list->setColumnWidth(0, t.toPixelsX(FirstColumnWidth));
+        list->setColumnWidth(1, t.toPixelsX(*out.descriptionColumnWidth));
     }
-    for (auto [tree, rect] : {std::pair{static_cast<QWidget*>(TreeView1), out.personalTree},
-                              std::pair{static_cast<QWidget*>(TreeView2), out.categoryTree},
-                              std::pair{static_cast<QWidget*>(tvTreeview), out.siteTree},
-                              std::pair{static_cast<QWidget*>(TreeView3), out.employerTree}}) {
+    for (auto [tree, rect] : {std::pair{m_personalTree.tree(), out.personalTree},
+                              std::pair{m_categoryTree.tree(), out.categoryTree},
+                              std::pair{m_siteTrees.siteTree(), out.siteTree},
+                              std::pair{m_siteTrees.employerTree(), out.employerTree}}) {
         if (rect)
             place(tree, *rect);
         else
@@ -274,8 +191,8 @@ void MainPanes::layoutWindow()
     }
     // The status bar, or the progress bar in its place, along the bottom edge.
     const QRect bottom(0, height() - statusHeight, width(), statusHeight);
-    sbStatusBar->setGeometry(bottom);
-    ProgressBar1->setGeometry(bottom);
+    m_statusBar->setGeometry(bottom);
+    m_progressBar->setGeometry(bottom);
 }
 
 } // namespace scentry

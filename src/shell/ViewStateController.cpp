@@ -3,8 +3,14 @@
 #include "core/AppState.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/PictureButton.h"
+#include "shell/BarButtons.h"
+#include "shell/BottomPanel.h"
+#include "shell/CategoryTreePane.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
+#include "shell/PersonalTreePane.h"
+#include "shell/ResultListPane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/StatusBarView.h"
 
 #include <QCoreApplication>
@@ -76,40 +82,40 @@ bool ViewStateController::showsResultList() const
 
 bool ViewStateController::showsCategoryTree() const
 {
-    return m_panes.TreeView2->isVisibleTo(&m_panes);
+    return m_panes.categoryTree().tree()->isVisibleTo(&m_panes);
 }
 
 bool ViewStateController::showsPersonalTree() const
 {
-    return m_panes.TreeView1->isVisibleTo(&m_panes);
+    return m_panes.personalTree().tree()->isVisibleTo(&m_panes);
 }
 
 bool ViewStateController::showsSiteTree() const
 {
-    return m_panes.tvTreeview->isVisibleTo(&m_panes);
+    return m_panes.siteTrees().siteTree()->isVisibleTo(&m_panes);
 }
 
 bool ViewStateController::showsEmployerGroup() const
 {
-    return m_panes.TreeView3->isVisibleTo(&m_panes);
+    return m_panes.siteTrees().employerTree()->isVisibleTo(&m_panes);
 }
 
 void ViewStateController::showInitialPane()
 {
-    m_panes.Frame1->hide();
-    m_panes.lvListView->hide();
-    m_panes.TreeView1->hide();
-    m_panes.tvTreeview->hide();
-    m_panes.TreeView2->show();
+    m_panes.personalTree().iconBarStrip()->hide();
+    m_panes.resultList().list()->hide();
+    m_panes.personalTree().tree()->hide();
+    m_panes.siteTrees().siteTree()->hide();
+    m_panes.categoryTree().tree()->show();
     m_returnPane = Pane::CategoryTree;
     activate(View::CategoryTree);
 }
 
 void ViewStateController::scentryshow()
 {
-    m_panes.Frame5->show();
+    m_panes.categoryTree().shortcuts()->show();
     if (m_returnPane == Pane::HotDogs)
-        m_panes.Frame1->show();
+        m_panes.personalTree().iconBarStrip()->show();
     KeyedTree* pane = paneOf(m_returnPane);
     pane->show();
     pane->setFocus();
@@ -121,16 +127,16 @@ KeyedTree* ViewStateController::paneOf(Pane pane) const
 {
     switch (pane) {
     case Pane::SiteTree:
-        return m_panes.tvTreeview;
+        return m_panes.siteTrees().siteTree();
     case Pane::HotDogs:
     case Pane::Boneyard:
-        return m_panes.TreeView1;
+        return m_panes.personalTree().tree();
     case Pane::EmployerTree:
-        return m_panes.TreeView3;
+        return m_panes.siteTrees().employerTree();
     case Pane::CategoryTree:
         break;
     }
-    return m_panes.TreeView2;
+    return m_panes.categoryTree().tree();
 }
 
 View ViewStateController::viewOf(Pane pane)
@@ -151,10 +157,10 @@ View ViewStateController::viewOf(Pane pane)
 
 void ViewStateController::hideResultList()
 {
-    m_panes.WebsterPro2[BarButton::Open]->show();
-    m_panes.WebsterPro2[BarButton::Find]->hide();
-    m_panes.lvListView->hide();
-    m_panes.Frame2->hide();
+    m_panes.buttonBar().button(BarButton::Open)->show();
+    m_panes.buttonBar().button(BarButton::Find)->hide();
+    m_panes.resultList().list()->hide();
+    m_panes.resultList().findPanel()->hide();
 }
 
 void ViewStateController::leaveResultList()
@@ -166,10 +172,10 @@ void ViewStateController::leaveResultList()
 void ViewStateController::showCategoryTree()
 {
     m_returnPane = Pane::CategoryTree;
-    m_panes.Frame1->hide();
-    m_panes.TreeView2->show();
-    m_panes.TreeView2->setFocus();
-    m_panes.tvTreeview->hide();
+    m_panes.personalTree().iconBarStrip()->hide();
+    m_panes.categoryTree().tree()->show();
+    m_panes.categoryTree().tree()->setFocus();
+    m_panes.siteTrees().siteTree()->hide();
     activate(View::CategoryTree);
     m_panes.layoutWindow();
 }
@@ -178,17 +184,17 @@ void ViewStateController::closePersonalTree()
 {
     if (!showsPersonalTree())
         return;
-    m_panes.TreeView1->hide();
-    m_panes.TreeView1->clearNodes();
+    m_panes.personalTree().tree()->hide();
+    m_panes.personalTree().tree()->clearNodes();
 }
 
 void ViewStateController::goback()
 {
-    m_panes.Text2->clear();
-    m_panes.sbStatusBar->showPanels();
-    m_panes.TreeView3->hide();
+    m_panes.bottomPanel().description()->clear();
+    m_panes.statusBar()->showPanels();
+    m_panes.siteTrees().employerTree()->hide();
     if (showsResultList()) {
-        m_panes.sbStatusBar->setStatus(u"Done"_s);
+        m_panes.statusBar()->setStatus(u"Done"_s);
         leaveResultList();
         return;
     }
@@ -207,8 +213,8 @@ void ViewStateController::goback2()
         return;
     }
     m_returnPane = Pane::CategoryTree;
-    m_panes.Frame1->hide();
-    m_panes.tvTreeview->hide();
+    m_panes.personalTree().iconBarStrip()->hide();
+    m_panes.siteTrees().siteTree()->hide();
     activate(View::CategoryTree);
 }
 
@@ -220,14 +226,14 @@ void ViewStateController::gototop()
 
 void ViewStateController::back()
 {
-    m_panes.sbStatusBar->showPanels();
+    m_panes.statusBar()->showPanels();
     if (showsResultList()) {
         leaveResultList();
         return;
     }
     closePersonalTree();
     if (m_state.siteViews.countShown) {
-        m_panes.sbStatusBar->setStatus(u"Done"_s);
+        m_panes.statusBar()->setStatus(u"Done"_s);
         m_state.siteViews.countShown = false;
     }
     if (showsEmployerGroup()) {
@@ -242,12 +248,12 @@ void ViewStateController::back()
 
 void ViewStateController::showHotDogs(const Fill& fill)
 {
-    m_panes.TreeView2->hide();
-    m_panes.Frame1->show();
-    m_panes.tvTreeview->hide();
+    m_panes.categoryTree().tree()->hide();
+    m_panes.personalTree().iconBarStrip()->show();
+    m_panes.siteTrees().siteTree()->hide();
     m_returnPane = Pane::HotDogs;
     activate(View::HotDogs);
-    KeyedTree* tree = m_panes.TreeView1;
+    KeyedTree* tree = m_panes.personalTree().tree();
     tree->hide();
     tree->clearNodes();
     fill();
@@ -258,9 +264,9 @@ void ViewStateController::showHotDogs(const Fill& fill)
 
 void ViewStateController::showBoneyard(const Fill& fill)
 {
-    m_panes.tvTreeview->hide();
-    m_panes.TreeView2->hide();
-    KeyedTree* tree = m_panes.TreeView1;
+    m_panes.siteTrees().siteTree()->hide();
+    m_panes.categoryTree().tree()->hide();
+    KeyedTree* tree = m_panes.personalTree().tree();
     activate(View::Boneyard);
     tree->show();
     m_panes.layoutWindow();
@@ -274,18 +280,18 @@ void ViewStateController::showBoneyard(const Fill& fill)
 
 void ViewStateController::hidePersonalTree()
 {
-    m_panes.TreeView1->hide();
+    m_panes.personalTree().tree()->hide();
 }
 
 void ViewStateController::hideHotDogsBar()
 {
-    m_panes.Frame1->hide();
+    m_panes.personalTree().iconBarStrip()->hide();
 }
 
 void ViewStateController::refillPersonalTree(const Fill& fill)
 {
-    KeyedTree* tree = m_panes.TreeView1;
-    QWidget* cover = m_panes.Picture17;
+    KeyedTree* tree = m_panes.personalTree().tree();
+    QWidget* cover = m_panes.categoryTree().cover();
     cover->setGeometry(tree->geometry());
     cover->show();
     cover->raise();
@@ -298,15 +304,15 @@ void ViewStateController::refillPersonalTree(const Fill& fill)
 
 void ViewStateController::showSiteTree(const Fill& fill)
 {
-    KeyedTree* tree = m_panes.tvTreeview;
+    KeyedTree* tree = m_panes.siteTrees().siteTree();
     if (fill) {
         tree->hide();
         fill();
     }
-    m_panes.TreeView1->hide();
-    m_panes.TreeView3->hide();
+    m_panes.personalTree().tree()->hide();
+    m_panes.siteTrees().employerTree()->hide();
     tree->show();
-    m_panes.TreeView2->hide();
+    m_panes.categoryTree().tree()->hide();
     m_panes.layoutWindow();
     activate(View::SiteTrees);
 }
@@ -315,8 +321,8 @@ void ViewStateController::showEmployerGroup(const Fill& fill)
 {
     m_returnPane = Pane::EmployerTree;
     // The list of groups stays in the site tree for the way back.
-    m_panes.tvTreeview->hide();
-    KeyedTree* tree = m_panes.TreeView3;
+    m_panes.siteTrees().siteTree()->hide();
+    KeyedTree* tree = m_panes.siteTrees().employerTree();
     tree->hide();
     fill();
     tree->show();
@@ -327,50 +333,50 @@ void ViewStateController::showEmployerGroup(const Fill& fill)
 
 void ViewStateController::hideEmployerGroup()
 {
-    m_panes.TreeView3->hide();
+    m_panes.siteTrees().employerTree()->hide();
 }
 
 void ViewStateController::showEmployerList()
 {
-    m_panes.tvTreeview->show();
-    m_panes.TreeView3->hide();
+    m_panes.siteTrees().siteTree()->show();
+    m_panes.siteTrees().employerTree()->hide();
     m_panes.layoutWindow();
 }
 
 void ViewStateController::showResultList()
 {
-    m_panes.WebsterPro2[BarButton::Find]->show();
-    m_panes.WebsterPro2[BarButton::Open]->hide();
-    m_panes.Frame1->hide();
-    m_panes.Frame5->hide();
-    m_panes.TreeView3->hide();
-    m_panes.Frame2->show();
-    m_panes.Frame2->raise();
-    m_panes.tvTreeview->hide();
-    m_panes.TreeView2->hide();
-    m_panes.TreeView1->hide();
-    m_panes.lvListView->show();
+    m_panes.buttonBar().button(BarButton::Find)->show();
+    m_panes.buttonBar().button(BarButton::Open)->hide();
+    m_panes.personalTree().iconBarStrip()->hide();
+    m_panes.categoryTree().shortcuts()->hide();
+    m_panes.siteTrees().employerTree()->hide();
+    m_panes.resultList().findPanel()->show();
+    m_panes.resultList().findPanel()->raise();
+    m_panes.siteTrees().siteTree()->hide();
+    m_panes.categoryTree().tree()->hide();
+    m_panes.personalTree().tree()->hide();
+    m_panes.resultList().list()->show();
     m_panes.layoutWindow();
 }
 
 void ViewStateController::refillResultList(const Fill& fill)
 {
-    m_panes.lvListView->hide();
+    m_panes.resultList().list()->hide();
     fill();
-    m_panes.lvListView->show();
+    m_panes.resultList().list()->show();
     m_panes.layoutWindow();
 }
 
 void ViewStateController::coverCategoryTree()
 {
-    m_panes.Picture17->setGeometry(m_panes.TreeView2->geometry());
-    m_panes.Picture17->show();
-    m_panes.Picture17->raise();
+    m_panes.categoryTree().cover()->setGeometry(m_panes.categoryTree().tree()->geometry());
+    m_panes.categoryTree().cover()->show();
+    m_panes.categoryTree().cover()->raise();
 }
 
 void ViewStateController::uncover()
 {
-    m_panes.Picture17->hide();
+    m_panes.categoryTree().cover()->hide();
 }
 
 } // namespace scentry

@@ -49,7 +49,7 @@ protected:
         server.route("/elsewhere.html", {.body = "<p>Elsewhere</p>"});
     }
 
-    BannerView& banner() const { return *panes().WebsterPro1; }
+    BannerView& banner() const { return *panes().bottomPanel().banner(); }
     QTextBrowser& page() const { return *banner().findChild<QTextBrowser*>(); }
     MainTimer& timer() const { return window->timer(); }
     // The banner shows the text, with nothing more under way.

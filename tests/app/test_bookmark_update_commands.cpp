@@ -233,7 +233,7 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedDownloadOrBuildKeepsTheDirectoryInUse)
         errorLog().contains("The archive would unpack to more than is allowed. 4 connectftp"));
     // The directory still browses.
     openCategory(1);
-    EXPECT_GT(panes().tvTreeview->nodeCount(), 1);
+    EXPECT_GT(panes().siteTrees().siteTree()->nodeCount(), 1);
 }
 
 TEST_F(BookmarkUpdateCommandsTest,
@@ -298,7 +298,8 @@ TEST_F(BookmarkUpdateCommandsTest,
                                     "2026-11-30 08:00:00, the server announced 2026-12-20 "
                                     "08:00:00 0 connectftp"));
     openCategory(1);
-    EXPECT_FALSE(panes().tvTreeview->findItems(u"Evil Board"_s, Qt::MatchRecursive).size() > 0);
+    EXPECT_FALSE(
+        panes().siteTrees().siteTree()->findItems(u"Evil Board"_s, Qt::MatchRecursive).size() > 0);
 }
 
 TEST_F(BookmarkUpdateCommandsTest, anOverSizeDateFileEndsTheCheckAsABusyServer)
@@ -316,7 +317,7 @@ TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)
 {
     ftp->put(u"scv2/linkreport/.keep"_s, {});
     openCategory(1);
-    KeyedTree* tree = panes().tvTreeview;
+    KeyedTree* tree = panes().siteTrees().siteTree();
     const QList<QTreeWidgetItem*> found = tree->findItems(u"Dice"_s, Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
     tree->setCurrentItem(found.first());
@@ -327,7 +328,7 @@ TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)
     EXPECT_EQ(ftp->read(u"scv2/linkreport/Dice."_s + key), QByteArray("Big Dogs :\r\n"));
     EXPECT_FALSE(QFile::exists(folder.file(u"sclink.txt"_s)));
     EXPECT_TRUE(prompts.asked.isEmpty());
-    EXPECT_TRUE(panes().Text2->toPlainText().isEmpty());
+    EXPECT_TRUE(panes().bottomPanel().description()->toPlainText().isEmpty());
 }
 
 TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAway)

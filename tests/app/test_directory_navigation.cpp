@@ -19,8 +19,8 @@ class DirectoryNavigationTest : public test::MainWindowFixture
 protected:
     void SetUp() override { open(); }
 
-    KeyedTree* siteTree() const { return panes().tvTreeview; }
-    KeyedTree* groupTree() const { return panes().TreeView3; }
+    KeyedTree* siteTree() const { return panes().siteTrees().siteTree(); }
+    KeyedTree* groupTree() const { return panes().siteTrees().employerTree(); }
     // The employers list, then the group at the index of that list.
     void openGroup(int group)
     {
@@ -32,15 +32,15 @@ protected:
 TEST_F(DirectoryNavigationTest, openingTheSameCategoryAgainReadsNothing)
 {
     openCategory(1);
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    ASSERT_TRUE(shows(panes().TreeView2));
+    QTest::mouseClick(panes().buttonBar().button(0), Qt::LeftButton);
+    ASSERT_TRUE(shows(panes().categoryTree().tree()));
     QFile::remove(state.paths().dataFile(DataFileName::Entries));
     openCategory(1);
     EXPECT_TRUE(shows(siteTree()));
     EXPECT_EQ(siteTree()->nodeCount(), 7);
 
     // Another category empties the site tree first.
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    QTest::mouseClick(panes().buttonBar().button(0), Qt::LeftButton);
     openCategory(2);
     EXPECT_EQ(siteTree()->nodeCount(), 0);
 }
@@ -48,12 +48,12 @@ TEST_F(DirectoryNavigationTest, openingTheSameCategoryAgainReadsNothing)
 TEST_F(DirectoryNavigationTest, backFromAGroupShowsTheListAgain_thenTheCategoryTree)
 {
     openGroup(1);
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
+    QTest::mouseClick(panes().buttonBar().button(0), Qt::LeftButton);
     EXPECT_TRUE(shows(siteTree()));
     EXPECT_FALSE(shows(groupTree()));
     EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerList);
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    EXPECT_TRUE(shows(panes().TreeView2));
+    QTest::mouseClick(panes().buttonBar().button(0), Qt::LeftButton);
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     EXPECT_EQ(views().currentView(), View::CategoryTree);
 }
 
@@ -63,7 +63,7 @@ TEST_F(DirectoryNavigationTest, aMissingCategoryFileLeavesTheTreeEmpty)
     QFile::remove(state.paths().dataFile(DataFileName::Categories));
     state.startup.loadState = LoadState::NotLoaded;
     open();
-    EXPECT_EQ(panes().TreeView2->nodeCount(), 0);
+    EXPECT_EQ(panes().categoryTree().tree()->nodeCount(), 0);
     EXPECT_EVENTUALLY_EQ(prompts.texts().count(u"There is Data Corruption in the Database\r"
                                                u"please use the update under help"_s),
                          1);

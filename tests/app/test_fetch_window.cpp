@@ -31,14 +31,14 @@ protected:
     QLineEdit* findBox() const { return window->search().findPanel().Text3; }
     QString status() const
     {
-        const StatusBarView& bar = *panes().sbStatusBar;
+        const StatusBarView& bar = *panes().statusBar();
         return bar.isSimple() ? bar.simpleText() : u"[panels]"_s;
     }
     // The list's rows as the tool prints them.
     QStringList listed() const
     {
         QStringList lines;
-        const QTreeWidget* list = panes().lvListView;
+        const QTreeWidget* list = panes().resultList().list();
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* row = list->topLevelItem(i);
             lines.append(KeyedTree::keyOf(row) + u'\t' + row->text(0) + u'\t' + row->text(1));
@@ -50,14 +50,14 @@ protected:
 TEST_F(FetchWindowTest, theFetchButtonOpensTheSearch_andFindRunsIt)
 {
     pressButton(2);
-    EXPECT_TRUE(shows(panes().Frame2));
-    EXPECT_TRUE(shows(panes().lvListView));
+    EXPECT_TRUE(shows(panes().resultList().findPanel()));
+    EXPECT_TRUE(shows(panes().resultList().list()));
     EXPECT_TRUE(shows(button(6)));
     EXPECT_FALSE(shows(button(1)));
     EXPECT_EQ(button(2)->pressed(), 0);
     findBox()->setText(u"sales"_s);
     pressButton(6);
-    EXPECT_EQ(panes().lvListView->topLevelItemCount(), 2);
+    EXPECT_EQ(panes().resultList().list()->topLevelItemCount(), 2);
     EXPECT_EQ(status(), u"Found:  2"_s);
 }
 
@@ -103,8 +103,8 @@ TEST_F(FetchWindowTest, theFindBox_staysInsideTheWindow_andFollowsItsWidth)
 TEST_F(FetchWindowTest, ctrlFOpensTheSearch)
 {
     ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_F, Qt::ControlModifier));
-    EXPECT_TRUE(shows(panes().Frame2));
-    EXPECT_TRUE(shows(panes().lvListView));
+    EXPECT_TRUE(shows(panes().resultList().findPanel()));
+    EXPECT_TRUE(shows(panes().resultList().list()));
     EXPECT_TRUE(window->search().searchLoaded());
 }
 
@@ -112,25 +112,25 @@ TEST_F(FetchWindowTest, backReturnsToThePaneTheSearchCameFrom_withoutAStrayDone)
 {
     openCategory(1);
     pressButton(0);
-    ASSERT_TRUE(shows(panes().TreeView2));
+    ASSERT_TRUE(shows(panes().categoryTree().tree()));
     openCategory(2);
     pressButton(2);
     findBox()->setText(u"jobs"_s);
     pressButton(6);
     pressButton(0);
-    EXPECT_TRUE(shows(panes().tvTreeview));
-    EXPECT_FALSE(shows(panes().lvListView));
-    EXPECT_FALSE(shows(panes().Frame2));
+    EXPECT_TRUE(shows(panes().siteTrees().siteTree()));
+    EXPECT_FALSE(shows(panes().resultList().list()));
+    EXPECT_FALSE(shows(panes().resultList().findPanel()));
     EXPECT_TRUE(shows(button(1)));
     EXPECT_EQ(status(), u"[panels]"_s);
 
     // "Top Level" from the list says "Done", and empties the find box on the way back.
     pressButton(2);
     window->menus().gototop->trigger();
-    EXPECT_TRUE(shows(panes().tvTreeview));
+    EXPECT_TRUE(shows(panes().siteTrees().siteTree()));
     EXPECT_EQ(status(), u"Done"_s);
     window->menus().gototop->trigger();
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     EXPECT_TRUE(findBox()->text().isEmpty());
 }
 

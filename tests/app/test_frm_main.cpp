@@ -162,7 +162,7 @@ TEST_F(FrmMainTest, savedPlacementIsRestored_andTheButtonBarSetsTheSize)
     // The standard screen's start size replaces a saved width: 9500 twips high at 15 a pixel,
     // and wide enough for the shortcuts right of the sixth button (6 x 1095 + 855 twips).
     EXPECT_EQ(window->size(), QSize(495, 633));
-    const QFrame* frame5 = window->panes().Frame5;
+    const QFrame* frame5 = window->panes().categoryTree().shortcuts();
     const QRect shortcuts(frame5->mapTo(window, QPoint(0, 0)), frame5->size());
     EXPECT_TRUE(window->rect().contains(shortcuts)) << shortcuts.right();
 }

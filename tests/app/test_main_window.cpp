@@ -32,7 +32,7 @@ class MainWindowTest : public test::MainWindowFixture
 protected:
     void SetUp() override { open(); }
 
-    StatusBarView& status() const { return *panes().sbStatusBar; }
+    StatusBarView& status() const { return *panes().statusBar(); }
     int pixelsY(double twips) const { return panes().twips().toPixelsY(twips); }
 };
 
@@ -53,37 +53,38 @@ TEST_F(MainWindowTest, theStatusBarToggles)
 
 TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
 {
-    QTextEdit* text = panes().Text2;
+    QTextEdit* text = panes().bottomPanel().description();
     EXPECT_EQ(text->height(), pixelsY(375));
-    QTest::mouseClick(panes().Picture1, Qt::LeftButton);
+    QTest::mouseClick(panes().bottomPanel().descriptionButton(), Qt::LeftButton);
     EXPECT_EQ(window->description().descSlide, DescSlide::Open);
     EXPECT_EQ(text->height(), pixelsY(1050));
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_FALSE(panes().Picture16->isVisible());
-    EXPECT_EQ(panes().Picture1->toolTip(), u"Close description"_s);
+    EXPECT_FALSE(panes().bottomPanel().saveButton()->isVisible());
+    EXPECT_EQ(panes().bottomPanel().descriptionButton()->toolTip(), u"Close description"_s);
 
     // Read-only, it stays open when an edit would be abandoned.
     window->description().closetext2();
     EXPECT_EQ(window->description().descSlide, DescSlide::Open);
 
-    QTest::mouseClick(panes().Picture1, Qt::LeftButton);
+    QTest::mouseClick(panes().bottomPanel().descriptionButton(), Qt::LeftButton);
     EXPECT_EQ(text->height(), pixelsY(200));
-    EXPECT_EQ(panes().Picture1->toolTip(), u"Open description"_s);
+    EXPECT_EQ(panes().bottomPanel().descriptionButton()->toolTip(), u"Open description"_s);
 }
 
 TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
 {
     views().activate(View::HotDogs);
-    QTest::mouseClick(panes().Picture1, Qt::LeftButton);
-    EXPECT_FALSE(panes().Text2->isReadOnly());
-    EXPECT_TRUE(panes().Picture16->isVisible());
-    EXPECT_EQ(panes().Text2->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::mouseClick(panes().bottomPanel().descriptionButton(), Qt::LeftButton);
+    EXPECT_FALSE(panes().bottomPanel().description()->isReadOnly());
+    EXPECT_TRUE(panes().bottomPanel().saveButton()->isVisible());
+    EXPECT_EQ(panes().bottomPanel().description()->palette().color(QPalette::Base),
+              QColor(Qt::white));
 
     // Any button of the bar abandons the edit.
     pressButton(2);
-    EXPECT_TRUE(panes().Text2->isReadOnly());
+    EXPECT_TRUE(panes().bottomPanel().description()->isReadOnly());
     EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
-    EXPECT_FALSE(panes().Picture16->isVisible());
+    EXPECT_FALSE(panes().bottomPanel().saveButton()->isVisible());
 }
 
 TEST_F(MainWindowTest, everyPictureButton_isNamedAndDescribedForScreenReaders)
@@ -95,9 +96,10 @@ TEST_F(MainWindowTest, everyPictureButton_isNamedAndDescribedForScreenReaders)
         EXPECT_FALSE(button(i)->accessibleDescription().isEmpty()) << i;
         EXPECT_TRUE(button(i)->focusPolicy() & Qt::TabFocus) << i;
     }
-    for (const QWidget* picture :
-         {static_cast<QWidget*>(panes().Picture23), static_cast<QWidget*>(panes().Picture24),
-          static_cast<QWidget*>(panes().Picture1), static_cast<QWidget*>(panes().Picture16)}) {
+    for (const QWidget* picture : {static_cast<QWidget*>(panes().categoryTree().hotDogsShortcut()),
+                                   static_cast<QWidget*>(panes().categoryTree().boneyardShortcut()),
+                                   static_cast<QWidget*>(panes().bottomPanel().descriptionButton()),
+                                   static_cast<QWidget*>(panes().bottomPanel().saveButton())}) {
         EXPECT_FALSE(picture->accessibleName().isEmpty()) << picture->objectName().toStdString();
         EXPECT_FALSE(picture->accessibleDescription().isEmpty())
             << picture->objectName().toStdString();
@@ -114,8 +116,9 @@ TEST_F(MainWindowTest, theButtonBarTakesTheStandardScreensGeometry)
     EXPECT_EQ(button(6)->geometry(), QRect(73, 0, 73, 60));
     EXPECT_FALSE(shows(button(6)));
     // The panes start under the bar.
-    EXPECT_EQ(panes().TreeView2->y(), 60);
-    EXPECT_EQ(panes().TreeView2->geometry().bottom() + 1, panes().Frame3->y());
+    EXPECT_EQ(panes().categoryTree().tree()->y(), 60);
+    EXPECT_EQ(panes().categoryTree().tree()->geometry().bottom() + 1,
+              panes().bottomPanel().frame()->y());
 }
 
 TEST_F(MainWindowTest, theWindowLaysItselfOutAtEverySize)
@@ -123,12 +126,12 @@ TEST_F(MainWindowTest, theWindowLaysItselfOutAtEverySize)
     for (const QSize size : {QSize(200, 150), QSize(488, 633), QSize(1000, 900)}) {
         window->resize(size);
         QCoreApplication::processEvents();
-        const QRect tree = panes().TreeView2->geometry();
+        const QRect tree = panes().categoryTree().tree()->geometry();
         EXPECT_GE(tree.height(), 0) << size.width();
         EXPECT_EQ(tree.width(), panes().width()) << size.width();
-        EXPECT_EQ(panes().Frame3->geometry().bottom() + 1, panes().sbStatusBar->y())
+        EXPECT_EQ(panes().bottomPanel().frame()->geometry().bottom() + 1, panes().statusBar()->y())
             << size.width();
-        EXPECT_EQ(panes().sbStatusBar->geometry().bottom() + 1, panes().height()) << size.width();
+        EXPECT_EQ(panes().statusBar()->geometry().bottom() + 1, panes().height()) << size.width();
     }
 }
 
@@ -139,12 +142,12 @@ TEST_F(MainWindowTest, openWithTheCategoryTreeOrAFolderAsksForABookmark)
     EXPECT_EQ(button(1)->pressed(), 0);
 
     openCategory(1);
-    click(panes().tvTreeview, panes().tvTreeview->node(u"F2"_s));
+    click(panes().siteTrees().siteTree(), panes().siteTrees().siteTree()->node(u"F2"_s));
     pressButton(1);
     EXPECT_EQ(prompts.texts().size(), 2);
     EXPECT_TRUE(shell.opened.isEmpty());
 
-    click(panes().tvTreeview, panes().tvTreeview->node(u"S3"_s));
+    click(panes().siteTrees().siteTree(), panes().siteTrees().siteTree()->node(u"S3"_s));
     pressButton(1);
     EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
 }
@@ -164,15 +167,15 @@ TEST_F(MainWindowTest, backFromTheResultListReturnsToTheTreeItCameFrom)
 {
     openCategory(1);
     // As the search shows its list.
-    panes().tvTreeview->hide();
-    panes().lvListView->show();
+    panes().siteTrees().siteTree()->hide();
+    panes().resultList().list()->show();
     button(6)->show();
     button(1)->hide();
     views().activate(View::ResultList);
 
     pressButton(0);
-    EXPECT_TRUE(shows(panes().tvTreeview));
-    EXPECT_FALSE(shows(panes().lvListView));
+    EXPECT_TRUE(shows(panes().siteTrees().siteTree()));
+    EXPECT_FALSE(shows(panes().resultList().list()));
     EXPECT_TRUE(shows(button(1)));
     EXPECT_FALSE(shows(button(6)));
     EXPECT_EQ(views().currentView(), View::SiteTrees);
@@ -186,7 +189,7 @@ TEST_F(MainWindowTest, backRemovesTheRecordCountAndReturnsToTheCategories)
     // Back first shows the panels, so the toggle then shows "Done" in place of the count.
     EXPECT_EQ(status().simpleText(), u"Done"_s);
     EXPECT_FALSE(state.siteViews.countShown);
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     EXPECT_EQ(views().returnPane(), Pane::CategoryTree);
 }
 
@@ -230,7 +233,7 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
 
     // Leaving the bar over a tree takes every hover picture back.
     moveTo(button(0)->rect().center());
-    QTest::mouseMove(panes().TreeView2->viewport(), QPoint(30, 30));
+    QTest::mouseMove(panes().categoryTree().tree()->viewport(), QPoint(30, 30));
     EXPECT_EQ(button(0)->currentAddress(), normal);
     EXPECT_FALSE(state.buttons.hoverActive);
 }
@@ -301,7 +304,8 @@ TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
 {
     window->resize(300, window->height());
     window->timer().tick();
-    EXPECT_EQ(window->width(), panes().WebsterPro1->width() + panes().twips().toPixelsX(150));
+    EXPECT_EQ(window->width(),
+              panes().bottomPanel().banner()->width() + panes().twips().toPixelsX(150));
 
     // The top stays on the desktop; a window taller than the screen keeps its top there too.
     const int desktopTop = window->screen()->geometry().top();
@@ -334,14 +338,14 @@ TEST_F(MainWindowTest, menusGetTheirPicturesWhenFirstOpened)
 
 TEST_F(MainWindowTest, theShortcutPicturesOpenHotDogsAndBoneyard)
 {
-    QTest::mouseClick(panes().Picture23, Qt::LeftButton);
+    QTest::mouseClick(panes().categoryTree().hotDogsShortcut(), Qt::LeftButton);
     EXPECT_EQ(views().currentView(), View::HotDogs);
-    EXPECT_TRUE(shows(panes().Frame1));
-    EXPECT_TRUE(shows(panes().TreeView1));
-    QTest::mouseClick(panes().WebsterPro2[0], Qt::LeftButton);
-    QTest::mouseClick(panes().Picture24, Qt::LeftButton);
+    EXPECT_TRUE(shows(panes().personalTree().iconBarStrip()));
+    EXPECT_TRUE(shows(panes().personalTree().tree()));
+    QTest::mouseClick(panes().buttonBar().button(0), Qt::LeftButton);
+    QTest::mouseClick(panes().categoryTree().boneyardShortcut(), Qt::LeftButton);
     EXPECT_EQ(views().currentView(), View::Boneyard);
-    EXPECT_FALSE(shows(panes().Frame1));
+    EXPECT_FALSE(shows(panes().personalTree().iconBarStrip()));
     EXPECT_EQ(views().returnPane(), Pane::Boneyard);
 }
 

@@ -152,7 +152,7 @@ TEST_F(UpgradeCommandsTest, anOlderOrEqualVersionIsUpToDate)
         EXPECT_EQ(programFolder(), before) << version.toStdString();
         EXPECT_FALSE(ftp->transfers().join(u'|').contains(u"upgrade.zip"));
     }
-    EXPECT_EQ(panes().sbStatusBar->simpleText(), u"Checking for Upgrade completed"_s);
+    EXPECT_EQ(panes().statusBar()->simpleText(), u"Checking for Upgrade completed"_s);
 }
 
 TEST_F(UpgradeCommandsTest, anInstalledCopyIsPointedToItsPackageManagerAndNothingIsFetched)

@@ -88,10 +88,10 @@ TEST_F(WebLinksTest, openUrlOpensTheSiteSelectedInTheSiteTree)
     EXPECT_TRUE(shell.opened.isEmpty());
 
     openCategory(1);
-    click(panes().tvTreeview, panes().tvTreeview->node(u"S3"_s));
+    click(panes().siteTrees().siteTree(), panes().siteTrees().siteTree()->node(u"S3"_s));
     ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_O, Qt::ControlModifier));
     EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
-    EXPECT_TRUE(shows(panes().tvTreeview));
+    EXPECT_TRUE(shows(panes().siteTrees().siteTree()));
 }
 
 TEST_F(WebLinksTest, openUrlOpensTheBookmarkSelectedInTheHotDogs)
@@ -101,7 +101,7 @@ TEST_F(WebLinksTest, openUrlOpensTheBookmarkSelectedInTheHotDogs)
     writehotspot(FileSystem{}, root, u"Jobs/Dice"_s,
                  HotDogRecord{7, u"Dice"_s, u"http://www.dice.com/"_s, u"Technology jobs"_s});
     openCategory(HotDogsNode);
-    KeyedTree* tree = panes().TreeView1;
+    KeyedTree* tree = panes().personalTree().tree();
     const QList<QTreeWidgetItem*> found = tree->findItems(u"Jobs"_s, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTreeWidgetItem* jobs = found.constFirst();

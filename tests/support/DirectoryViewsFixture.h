@@ -67,7 +67,7 @@ protected:
     // Opens the category tree's node at the index, as a double-click does.
     void openCategory(int index)
     {
-        KeyedTree* tree = panes().TreeView2;
+        KeyedTree* tree = panes().categoryTree().tree();
         doubleClick(tree, tree->nodeAt(index));
     }
     QByteArray errorLog() const { return folder.read(QStringLiteral("scerror.txt")); }

@@ -40,10 +40,7 @@ protected:
 
     MainPanes& panes() const { return window->panes(); }
     ViewStateController& views() const { return window->views(); }
-    PictureButton* button(int index) const
-    {
-        return panes().WebsterPro2[static_cast<std::size_t>(index)];
-    }
+    PictureButton* button(int index) const { return panes().buttonBar().button(index); }
     // A click on a button of the bar; the button acts when the mouse button goes down.
     void pressButton(int index) const
     {
@@ -54,7 +51,7 @@ protected:
     // Opens the category tree's node at the index, as a double-click does.
     void openCategory(int index)
     {
-        KeyedTree* tree = panes().TreeView2;
+        KeyedTree* tree = panes().categoryTree().tree();
         doubleClick(tree, tree->nodeAt(index));
     }
     QByteArray errorLog() const { return folder.read(u"scerror.txt"_s); }

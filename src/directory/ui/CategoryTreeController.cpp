@@ -6,8 +6,11 @@
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/PictureButton.h"
+#include "shell/CategoryTreePane.h"
 #include "shell/MainMenus.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/PersonalTreePane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/StatusBarView.h"
 #include "shell/ViewStateController.h"
 
@@ -19,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-CategoryTreeController::CategoryTreeController(MainPanes& panes, AppState& state,
+CategoryTreeController::CategoryTreeController(Panes& panes, AppState& state,
                                                DirectoryLoader& loader, ViewStateController& views,
                                                QObject* parent)
     : QObject(parent)
@@ -28,14 +31,14 @@ CategoryTreeController::CategoryTreeController(MainPanes& panes, AppState& state
     , m_loader(loader)
     , m_views(views)
 {
-    KeyedTree* tree = m_panes.TreeView2;
+    KeyedTree* tree = m_panes.categoryTree().tree();
     connect(tree, &QTreeWidget::itemDoubleClicked, this,
             &CategoryTreeController::openSelectedEntry);
     connect(tree, &KeyedTree::enterPressed, this, &CategoryTreeController::openSelectedEntry);
-    connect(tree, &QTreeWidget::itemClicked, m_panes.sbStatusBar, &StatusBarView::showPanels);
-    connect(m_panes.Picture23, &ClickableLabel::clicked, this,
+    connect(tree, &QTreeWidget::itemClicked, m_panes.statusBar(), &StatusBarView::showPanels);
+    connect(m_panes.categoryTree().hotDogsShortcut(), &ClickableLabel::clicked, this,
             [this] { openEntryAt(HotDogsNode); });
-    connect(m_panes.Picture24, &ClickableLabel::clicked, this,
+    connect(m_panes.categoryTree().boneyardShortcut(), &ClickableLabel::clicked, this,
             [this] { openEntryAt(BoneyardNode); });
     m_views.setIntents(View::CategoryTree, *this);
 }
@@ -56,16 +59,16 @@ void CategoryTreeController::connectMenus(const MainMenus& menus)
 
 void CategoryTreeController::openEntryAt(int index)
 {
-    QTreeWidgetItem* node = m_panes.TreeView2->nodeAt(index);
+    QTreeWidgetItem* node = m_panes.categoryTree().tree()->nodeAt(index);
     if (!node)
         return;
-    m_panes.TreeView2->selectNode(node);
+    m_panes.categoryTree().tree()->selectNode(node);
     openSelectedEntry();
 }
 
 void CategoryTreeController::leaveResultListForTree()
 {
-    m_panes.sbStatusBar->setStatus(u"Done"_s);
+    m_panes.statusBar()->setStatus(u"Done"_s);
     m_views.hideResultList();
     // The category tree is rebuilt behind a cover, so the switch is not seen.
     m_views.coverCategoryTree();
@@ -75,11 +78,11 @@ void CategoryTreeController::openSelectedEntry()
 {
     m_views.hideEmployerGroup();
     m_state.siteViews.employerState = EmployerState::Browsing;
-    const QString key = m_panes.TreeView2->selectedKey();
+    const QString key = m_panes.categoryTree().tree()->selectedKey();
     m_state.siteViews.selectedKey = key;
     if (m_views.showsResultList())
         leaveResultListForTree();
-    m_panes.sbStatusBar->showPanels();
+    m_panes.statusBar()->showPanels();
     m_views.hideHotDogsBar();
 
     if (key == CategoryTreeKey::HotDogs)
@@ -95,14 +98,14 @@ void CategoryTreeController::openSelectedEntry()
 void CategoryTreeController::showHotDogs()
 {
     m_views.showHotDogs([this] {
-        m_panes.TreeView1->setSortingEnabled(true);
+        m_panes.personalTree().tree()->setSortingEnabled(true);
         Q_EMIT hotDogsOpened();
     });
 }
 
 void CategoryTreeController::showBoneyard()
 {
-    m_panes.TreeView1->setSortingEnabled(false);
+    m_panes.personalTree().tree()->setSortingEnabled(false);
     m_views.showBoneyard([this] { Q_EMIT boneyardOpened(); });
 }
 
@@ -112,9 +115,9 @@ void CategoryTreeController::openCategory(const QString& key)
     // The menu opens categories from any pane, the Hot Dogs and the Boneyard among them.
     m_views.hidePersonalTree();
     m_state.siteViews.recordKey = key.mid(1);
-    KeyedTree* siteTree = m_panes.tvTreeview;
-    if (m_state.siteViews.recordKey != m_panes.TreeView2->tag()) {
-        m_panes.TreeView2->setTag(m_state.siteViews.recordKey);
+    KeyedTree* siteTree = m_panes.siteTrees().siteTree();
+    if (m_state.siteViews.recordKey != m_panes.categoryTree().tree()->tag()) {
+        m_panes.categoryTree().tree()->setTag(m_state.siteViews.recordKey);
         siteTree->clearNodes();
         if (employers) {
             m_state.siteViews.employerState = EmployerState::EmployerList;

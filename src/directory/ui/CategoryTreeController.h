@@ -9,7 +9,7 @@ namespace scentry {
 struct AppState;
 class DirectoryLoader;
 class MainMenus;
-class MainPanes;
+class Panes;
 class ViewStateController;
 
 // The category tree: opening its entries (double-click, Enter, the "Databases" menu items and
@@ -23,7 +23,7 @@ public:
     static constexpr int HotDogsNode = 11;
     static constexpr int BoneyardNode = 12;
 
-    CategoryTreeController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
+    CategoryTreeController(Panes& panes, AppState& state, DirectoryLoader& loader,
                            ViewStateController& views, QObject* parent = nullptr);
 
     void connectMenus(const MainMenus& menus);
@@ -47,7 +47,7 @@ private:
     void openCategory(const QString& key);
     void leaveResultListForTree();
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     AppState& m_state;
     DirectoryLoader& m_loader;
     ViewStateController& m_views;

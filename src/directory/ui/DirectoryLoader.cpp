@@ -5,7 +5,9 @@
 #include "directory/CategoryTreeNodes.h"
 #include "directory/DirectoryReaders.h"
 #include "platform/ui/KeyedTree.h"
-#include "shell/MainPanes.h"
+#include "shell/CategoryTreePane.h"
+#include "shell/Panes.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
 #include "shell/ViewStateController.h"
@@ -28,7 +30,7 @@ qint32 numberIn(const QString& text)
 
 } // namespace
 
-DirectoryLoader::DirectoryLoader(MainPanes& panes, AppState& state, ViewStateController& views,
+DirectoryLoader::DirectoryLoader(Panes& panes, AppState& state, ViewStateController& views,
                                  QObject* parent)
     : QObject(parent)
     , m_panes(panes)
@@ -43,7 +45,7 @@ void DirectoryLoader::loadcats()
         m_state.startup.dataError = true;
         return;
     }
-    KeyedTree* tree = m_panes.TreeView2;
+    KeyedTree* tree = m_panes.categoryTree().tree();
     for (const TreeNode& node : categoryTreeNodes(*categories))
         tree->addNode(node.key, node.parentKey, node.text, node.picture,
                       TreePictures::category(node.picture));
@@ -52,25 +54,25 @@ void DirectoryLoader::loadcats()
 
 void DirectoryLoader::showProgress()
 {
-    m_panes.ProgressBar1->setValue(1);
-    m_panes.sbStatusBar->hide();
-    m_panes.ProgressBar1->show();
+    m_panes.progressBar()->setValue(1);
+    m_panes.statusBar()->hide();
+    m_panes.progressBar()->show();
 }
 
 void DirectoryLoader::advanceProgress(qsizetype recordsRead)
 {
     // The bar stops at its top; the loading goes on.
     if (recordsRead % RecordsPerStep == 0) {
-        QProgressBar* bar = m_panes.ProgressBar1;
+        QProgressBar* bar = m_panes.progressBar();
         bar->setValue(std::min(bar->maximum(), bar->value() + ProgressStep));
     }
 }
 
 void DirectoryLoader::hideProgress()
 {
-    m_panes.sbStatusBar->showPanels();
-    m_panes.ProgressBar1->hide();
-    m_panes.sbStatusBar->show();
+    m_panes.statusBar()->showPanels();
+    m_panes.progressBar()->hide();
+    m_panes.statusBar()->show();
 }
 
 qsizetype DirectoryLoader::fill(KeyedTree* tree, const std::vector<EntryRecord>& records,
@@ -99,7 +101,7 @@ void DirectoryLoader::loadsitedata()
     showProgress();
     qsizetype read = 0;
     m_views.showSiteTree([this, &read] {
-        KeyedTree* tree = m_panes.tvTreeview;
+        KeyedTree* tree = m_panes.siteTrees().siteTree();
         const qint32 categoryId = numberIn(m_state.siteViews.recordKey);
         read =
             fill(tree, readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId),
@@ -107,8 +109,8 @@ void DirectoryLoader::loadsitedata()
         tree->selectNode(tree->nodeAt(2));
         hideProgress();
     });
-    const QTreeWidgetItem* category = m_panes.TreeView2->currentItem();
-    m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records from: "_s +
+    const QTreeWidgetItem* category = m_panes.categoryTree().tree()->currentItem();
+    m_panes.statusBar()->setStatus(signedNumberText(read) + u" Records from: "_s +
                                    (category ? category->text(0) : QString()));
     m_state.siteViews.countShown = true;
 }
@@ -116,7 +118,7 @@ void DirectoryLoader::loadsitedata()
 void DirectoryLoader::loadjobsdata()
 {
     const auto employers = readEmployers(m_state.paths().dataFile(DataFileName::Employers));
-    KeyedTree* tree = m_panes.tvTreeview;
+    KeyedTree* tree = m_panes.siteTrees().siteTree();
     m_views.showSiteTree([tree, &employers] {
         tree->beginFill(static_cast<qsizetype>(employers.size()) + 1);
         for (const TreeNode& node : employerListNodes(employers))
@@ -132,7 +134,7 @@ void DirectoryLoader::loadjobsdata()
 
 qint32 DirectoryLoader::nextGroupEntryId() const
 {
-    const QTreeWidgetItem* group = m_panes.tvTreeview->currentItem();
+    const QTreeWidgetItem* group = m_panes.siteTrees().siteTree()->currentItem();
     const QTreeWidgetItem* list = group ? group->parent() : nullptr;
     if (!list)
         return 0;
@@ -148,7 +150,7 @@ void DirectoryLoader::loadjobsfolders()
     const qint32 bound = nextGroupEntryId();
     qsizetype read = 0;
     m_views.showEmployerGroup([this, bound, &read] {
-        KeyedTree* tree = m_panes.TreeView3;
+        KeyedTree* tree = m_panes.siteTrees().employerTree();
         tree->clearNodes();
         read = fill(tree,
                     readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
@@ -157,7 +159,7 @@ void DirectoryLoader::loadjobsfolders()
         tree->selectNode(tree->nodeAt(2));
         hideProgress();
     });
-    m_panes.sbStatusBar->setStatus(signedNumberText(read) + u" Records "_s);
+    m_panes.statusBar()->setStatus(signedNumberText(read) + u" Records "_s);
     m_state.siteViews.countShown = true;
     m_state.siteViews.employerState = EmployerState::EmployerGroup;
 }

@@ -10,7 +10,7 @@ namespace scentry {
 
 struct AppState;
 class KeyedTree;
-class MainPanes;
+class Panes;
 class ViewStateController;
 
 // Fills the directory's trees from the data files: the category tree once at start, a
@@ -21,7 +21,7 @@ class DirectoryLoader : public QObject
     Q_OBJECT
 
 public:
-    DirectoryLoader(MainPanes& panes, AppState& state, ViewStateController& views,
+    DirectoryLoader(Panes& panes, AppState& state, ViewStateController& views,
                     QObject* parent = nullptr);
 
     // Fills the category tree; a missing or empty category file sets dataError.
@@ -42,7 +42,7 @@ private:
     void hideProgress();
     qint32 nextGroupEntryId() const;
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     AppState& m_state;
     ViewStateController& m_views;
 };

@@ -9,9 +9,8 @@
 
 namespace scentry {
 
-DirectoryViews::DirectoryViews(MainPanes& panes, const Services& services,
-                               ViewStateController& views, DescriptionBox& description,
-                               SiteLookup::VisitRecorder recordVisit,
+DirectoryViews::DirectoryViews(Panes& panes, const Services& services, ViewStateController& views,
+                               DescriptionBox& description, SiteLookup::VisitRecorder recordVisit,
                                SiteLookup::PageTitle pageTitle, QObject* parent)
     : QObject(parent)
     , m_loader(new DirectoryLoader(panes, services.state, views, this))

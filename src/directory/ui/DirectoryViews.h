@@ -11,7 +11,7 @@ class CategoryTreeController;
 class DescriptionBox;
 class DirectoryLoader;
 class MainMenus;
-class MainPanes;
+class Panes;
 class ViewStateController;
 class SiteViewsController;
 
@@ -22,7 +22,7 @@ class DirectoryViews : public QObject
     Q_OBJECT
 
 public:
-    DirectoryViews(MainPanes& panes, const Services& services, ViewStateController& views,
+    DirectoryViews(Panes& panes, const Services& services, ViewStateController& views,
                    DescriptionBox& description, SiteLookup::VisitRecorder recordVisit,
                    SiteLookup::PageTitle pageTitle, QObject* parent = nullptr);
     ~DirectoryViews() override;

@@ -7,8 +7,11 @@
 #include "directory/ui/DirectoryLoader.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/WaitCursor.h"
+#include "shell/BottomPanel.h"
 #include "shell/DescriptionBox.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/ResultListPane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
 #include "shell/ViewStateController.h"
@@ -57,7 +60,7 @@ private:
 
 } // namespace
 
-SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
+SiteViewsController::SiteViewsController(Panes& panes, AppState& state, DirectoryLoader& loader,
                                          ViewStateController& views, DescriptionBox& description,
                                          SiteLookup& lookup, QObject* parent)
     : QObject(parent)
@@ -68,8 +71,8 @@ SiteViewsController::SiteViewsController(MainPanes& panes, AppState& state, Dire
     , m_description(description)
     , m_lookup(lookup)
 {
-    connectTree(m_panes.tvTreeview, Pane::SiteTree);
-    connectTree(m_panes.TreeView3, Pane::EmployerTree);
+    connectTree(m_panes.siteTrees().siteTree(), Pane::SiteTree);
+    connectTree(m_panes.siteTrees().employerTree(), Pane::EmployerTree);
     connectList();
     m_views.setIntents(View::SiteTrees, *this);
     connect(&m_views, &ViewStateController::employerListRestored, this,
@@ -98,7 +101,7 @@ void SiteViewsController::connectTree(KeyedTree* tree, Pane ownPane)
 
 void SiteViewsController::connectList()
 {
-    QTreeWidget* list = m_panes.lvListView;
+    QTreeWidget* list = m_panes.resultList().list();
     connect(list, &QTreeWidget::itemClicked, this, &SiteViewsController::listClicked);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &SiteViewsController::openListSelection);
     list->installEventFilter(new ListEnterFilter(list, [this] { openListSelection(); }));
@@ -110,9 +113,9 @@ void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
 {
     m_state.siteViews.selectedKey = tree->selectedKey();
     m_state.siteViews.lastNodeKey = m_state.siteViews.selectedKey;
-    m_panes.sbStatusBar->showPanels();
-    m_panes.Text2->clear();
-    if (tree == m_panes.tvTreeview)
+    m_panes.statusBar()->showPanels();
+    m_panes.bottomPanel().description()->clear();
+    if (tree == m_panes.siteTrees().siteTree())
         m_views.setReturnPane(Pane::SiteTree);
     else if (fromKeyUp)
         m_views.setReturnPane(Pane::EmployerTree);
@@ -131,14 +134,14 @@ void SiteViewsController::showDescription(KeyedTree* tree, bool fromKeyUp)
 void SiteViewsController::backToCategoryTree()
 {
     m_state.siteViews.employerState = EmployerState::Browsing;
-    m_panes.Text2->clear();
-    m_panes.sbStatusBar->showPanels();
+    m_panes.bottomPanel().description()->clear();
+    m_panes.statusBar()->showPanels();
     m_views.showCategoryTree();
 }
 
 void SiteViewsController::backToEmployerList()
 {
-    m_panes.tvTreeview->clearNodes();
+    m_panes.siteTrees().siteTree()->clearNodes();
     m_state.siteViews.employerState = EmployerState::EmployerList;
     m_loader.loadjobsdata();
     m_views.showEmployerList();
@@ -146,7 +149,7 @@ void SiteViewsController::backToEmployerList()
 
 bool SiteViewsController::changeLevel(KeyedTree* tree, const QString& key)
 {
-    if (tree == m_panes.tvTreeview &&
+    if (tree == m_panes.siteTrees().siteTree() &&
         m_state.siteViews.employerState == EmployerState::EmployerList) {
         if (key == CategoryTreeKey::EmployerListRoot)
             backToCategoryTree();
@@ -154,7 +157,7 @@ bool SiteViewsController::changeLevel(KeyedTree* tree, const QString& key)
             m_loader.loadjobsfolders();
         return true;
     }
-    if (tree == m_panes.TreeView3 &&
+    if (tree == m_panes.siteTrees().employerTree() &&
         m_state.siteViews.employerState == EmployerState::EmployerGroup &&
         tree->isFirstNodeSelected()) {
         backToEmployerList();
@@ -177,7 +180,7 @@ void SiteViewsController::openSelected(KeyedTree* tree)
     }
     if (key.startsWith(EntryKey::Folder))
         return;
-    if (tree == m_panes.tvTreeview && (key.isEmpty() || key.front() < u'/'))
+    if (tree == m_panes.siteTrees().siteTree() && (key.isEmpty() || key.front() < u'/'))
         return;
     openSite(tree, key);
 }
@@ -191,10 +194,10 @@ void SiteViewsController::openSite(KeyedTree* tree, const QString& key)
     // looked up by its key again, and a node the reload took away is not touched.
     QCoreApplication::processEvents();
     m_state.siteViews.recordKey = key.mid(1);
-    if (tree == m_panes.TreeView3)
+    if (tree == m_panes.siteTrees().employerTree())
         KeyedTree::markOpened(tree->node(key));
     m_lookup.openSite(m_state.siteViews.recordKey, RecordSource::SiteTrees);
-    if (tree == m_panes.tvTreeview)
+    if (tree == m_panes.siteTrees().siteTree())
         KeyedTree::markOpened(tree->node(key));
 }
 
@@ -202,7 +205,8 @@ bool SiteViewsController::openSelection()
 {
     if (EntryKey::isCategoryOrFolder(m_state.siteViews.lastNodeKey))
         return false;
-    openSelected(m_views.showsEmployerGroup() ? m_panes.TreeView3 : m_panes.tvTreeview);
+    openSelected(m_views.showsEmployerGroup() ? m_panes.siteTrees().employerTree()
+                                              : m_panes.siteTrees().siteTree());
     return true;
 }
 
@@ -210,7 +214,7 @@ void SiteViewsController::keyDown(KeyedTree* tree, int key)
 {
     if (altState == KeyedTree::AltKey && (key == KeyedTree::LeftKey || key == KeyedTree::TKey) &&
         tree->isFirstNodeSelected()) {
-        if (tree == m_panes.tvTreeview)
+        if (tree == m_panes.siteTrees().siteTree())
             m_views.goback();
         else
             backToEmployerList();
@@ -237,20 +241,20 @@ void SiteViewsController::keyUp(KeyedTree* tree, int key)
 
 void SiteViewsController::goBackOneLevel(KeyedTree* tree)
 {
-    if (tree == m_panes.TreeView3) {
+    if (tree == m_panes.siteTrees().employerTree()) {
         backToEmployerList();
         return;
     }
     m_state.siteViews.employerState = EmployerState::Browsing;
-    m_panes.Text2->clear();
-    m_panes.sbStatusBar->showPanels();
+    m_panes.bottomPanel().description()->clear();
+    m_panes.statusBar()->showPanels();
     tree->selectNode(tree->firstNode());
     openSelected(tree);
 }
 
 void SiteViewsController::listClicked()
 {
-    const QTreeWidget* list = m_panes.lvListView;
+    const QTreeWidget* list = m_panes.resultList().list();
     if (list->topLevelItemCount() == 0)
         return;
     m_views.activate(View::ResultList);
@@ -262,7 +266,7 @@ void SiteViewsController::listClicked()
 
 void SiteViewsController::openListSelection()
 {
-    const QTreeWidget* list = m_panes.lvListView;
+    const QTreeWidget* list = m_panes.resultList().list();
     if (list->topLevelItemCount() == 0)
         return;
     m_views.activate(View::ResultList);
@@ -276,7 +280,7 @@ void SiteViewsController::openListSelection()
 
 void SiteViewsController::sortList(int column)
 {
-    QTreeWidget* list = m_panes.lvListView;
+    QTreeWidget* list = m_panes.resultList().list();
     if (list->headerItem()->text(column) != u"Site Name")
         return;
     // The header shows the order a click would give next: "za" while the list reads A to Z.

@@ -14,7 +14,7 @@ struct AppState;
 class DescriptionBox;
 class DirectoryLoader;
 class KeyedTree;
-class MainPanes;
+class Panes;
 class ViewStateController;
 class SiteLookup;
 
@@ -26,7 +26,7 @@ class SiteViewsController : public QObject, public ViewIntents
     Q_OBJECT
 
 public:
-    SiteViewsController(MainPanes& panes, AppState& state, DirectoryLoader& loader,
+    SiteViewsController(Panes& panes, AppState& state, DirectoryLoader& loader,
                         ViewStateController& views, DescriptionBox& description, SiteLookup& lookup,
                         QObject* parent = nullptr);
 
@@ -57,7 +57,7 @@ private:
     void listClicked();
     void sortList(int column);
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     AppState& m_state;
     DirectoryLoader& m_loader;
     ViewStateController& m_views;

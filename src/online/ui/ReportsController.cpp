@@ -8,7 +8,9 @@
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/ResultListPane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/ViewStateController.h"
 
 #include <QDir>
@@ -27,9 +29,9 @@ Failure noBookmarkSelected()
 
 } // namespace
 
-ReportsController::ReportsController(const Services& services, UpdateServer& server,
-                                     MainPanes& panes, ViewStateController& views,
-                                     DescriptionBox& description, QObject* parent)
+ReportsController::ReportsController(const Services& services, UpdateServer& server, Panes& panes,
+                                     ViewStateController& views, DescriptionBox& description,
+                                     QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_server(server)
@@ -86,14 +88,14 @@ void ReportsController::reportlink()
 BrokenLink ReportsController::selectedLink() const
 {
     if (m_views.currentView() == View::ResultList) {
-        const QTreeWidget* list = m_panes.lvListView;
+        const QTreeWidget* list = m_panes.resultList().list();
         QTreeWidgetItem* item = list->currentItem();
         if (!item)
             throw noBookmarkSelected();
         return {QString::number(list->indexOfTopLevelItem(item) + 1), item->text(0),
                 KeyedTree::keyOf(item)};
     }
-    const QTreeWidgetItem* node = m_panes.tvTreeview->selectedNode();
+    const QTreeWidgetItem* node = m_panes.siteTrees().siteTree()->selectedNode();
     if (!node)
         throw noBookmarkSelected();
     const QTreeWidgetItem* root = node;

@@ -8,7 +8,7 @@
 namespace scentry {
 
 class DescriptionBox;
-class MainPanes;
+class Panes;
 class ViewStateController;
 class ReportUploads;
 class UpdateServer;
@@ -21,7 +21,7 @@ class ReportsController : public QObject
     Q_OBJECT
 
 public:
-    ReportsController(const Services& services, UpdateServer& server, MainPanes& panes,
+    ReportsController(const Services& services, UpdateServer& server, Panes& panes,
                       ViewStateController& views, DescriptionBox& description,
                       QObject* parent = nullptr);
 
@@ -35,7 +35,7 @@ private:
 
     Services m_services;
     UpdateServer& m_server;
-    MainPanes& m_panes;
+    Panes& m_panes;
     ViewStateController& m_views;
     DescriptionBox& m_description;
     // The day a failed upload of the error log was last written to it.

@@ -9,7 +9,10 @@
 #include "personal/ui/PopupMenus.h"
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
-#include "shell/MainPanes.h"
+#include "shell/BottomPanel.h"
+#include "shell/Panes.h"
+#include "shell/ResultListPane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/StatusBarView.h"
 #include "shell/ViewStateController.h"
 
@@ -27,7 +30,7 @@ constexpr qint16 ResultIcon = 7;
 
 } // namespace
 
-AddingController::AddingController(MainPanes& panes, ViewStateController& views,
+AddingController::AddingController(Panes& panes, ViewStateController& views,
                                    const Services& services, PopupMenus& menus, SiteLookup& lookup,
                                    BoneyardController& boneyard, QObject* parent)
     : QObject(parent)
@@ -105,7 +108,8 @@ std::optional<HotDogRecord> AddingController::selectedEntry(Menu menu) const
 
 std::optional<HotDogRecord> AddingController::selectedSite() const
 {
-    const KeyedTree* tree = m_views.showsEmployerGroup() ? m_panes.TreeView3 : m_panes.tvTreeview;
+    const KeyedTree* tree = m_views.showsEmployerGroup() ? m_panes.siteTrees().employerTree()
+                                                         : m_panes.siteTrees().siteTree();
     const QTreeWidgetItem* node = tree->selectedNode();
     if (!node)
         return std::nullopt;
@@ -127,7 +131,7 @@ void AddingController::addlistviewhot(qint16 index)
 
 void AddingController::addListSelection(const MenuEntryList& list, int index)
 {
-    const QTreeWidgetItem* item = m_panes.lvListView->currentItem();
+    const QTreeWidgetItem* item = m_panes.resultList().list()->currentItem();
     if (!item)
         return;
     AppState& state = m_services.state;
@@ -162,8 +166,9 @@ Addition AddingController::add(const HotDogRecord& record, const MenuEntryList& 
 void AddingController::report(const Addition& addition, Menu menu, int index)
 {
     const bool toListedFolder = index != CreateNewFolderEntry;
-    StatusBarView& status = *m_panes.sbStatusBar;
-    if (!reportAddition(addition, m_services.prompts, {status, *m_panes.Text2}))
+    StatusBarView& status = *m_panes.statusBar();
+    if (!reportAddition(addition, m_services.prompts,
+                        {status, *m_panes.bottomPanel().description()}))
         return;
     if (addition.outcome == Addition::Outcome::Added && menu == Menu::AddButton && toListedFolder)
         status.setStatus(addition.stem + u" added to "_s + addition.folder);
@@ -176,7 +181,7 @@ void AddingController::reportNotAdded(const QString& name, Menu menu)
     // The adding menu names the site as its 100-character field holds it.
     const QString shown =
         menu == Menu::Adding ? name.leftJustified(HotDogRecord::NameWidth, u' ', true) : name;
-    m_panes.sbStatusBar->setStatus(shown + u" Not added to Hot Dogs"_s);
+    m_panes.statusBar()->setStatus(shown + u" Not added to Hot Dogs"_s);
 }
 
 bool AddingController::showsList() const

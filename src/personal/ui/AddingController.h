@@ -10,7 +10,7 @@
 namespace scentry {
 
 class BoneyardController;
-class MainPanes;
+class Panes;
 class ViewStateController;
 class MenuEntryList;
 class PopupMenus;
@@ -23,7 +23,7 @@ class AddingController : public QObject
     Q_OBJECT
 
 public:
-    AddingController(MainPanes& panes, ViewStateController& views, const Services& services,
+    AddingController(Panes& panes, ViewStateController& views, const Services& services,
                      PopupMenus& menus, SiteLookup& lookup, BoneyardController& boneyard,
                      QObject* parent = nullptr);
 
@@ -62,7 +62,7 @@ private:
     void reportNotAdded(const QString& name, Menu menu);
     bool showsList() const;
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;

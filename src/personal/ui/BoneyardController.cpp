@@ -9,8 +9,10 @@
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/ui/KeyedTree.h"
+#include "shell/BottomPanel.h"
 #include "shell/DescriptionBox.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/PersonalTreePane.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
 #include "shell/ViewStateController.h"
@@ -32,7 +34,7 @@ QString dayFolderOf(const QTreeWidgetItem* day)
 
 } // namespace
 
-BoneyardController::BoneyardController(MainPanes& panes, const Services& services,
+BoneyardController::BoneyardController(Panes& panes, const Services& services,
                                        ViewStateController& views, DescriptionBox& description,
                                        QObject* parent)
     : QObject(parent)
@@ -54,7 +56,7 @@ HistoryStore BoneyardController::store() const
 
 KeyedTree* BoneyardController::tree() const
 {
-    return m_panes.TreeView1;
+    return m_panes.personalTree().tree();
 }
 
 void BoneyardController::historyload()
@@ -86,7 +88,7 @@ void BoneyardController::nodeClicked()
     const QString key = tree()->selectedKey();
     m_services.state.siteViews.recordKey = key.mid(1);
     m_services.state.siteViews.lastNodeKey = key;
-    m_panes.Text2->clear();
+    m_panes.bottomPanel().description()->clear();
     if (HistoryKey::isVisit(key))
         getcomment();
 }
@@ -116,13 +118,13 @@ std::optional<BoneyardVisit> BoneyardController::selectedVisit() const
 
 void BoneyardController::getcomment()
 {
-    m_panes.sbStatusBar->showPanels();
-    m_panes.Text2->clear();
+    m_panes.statusBar()->showPanels();
+    m_panes.bottomPanel().description()->clear();
     const std::optional<BoneyardVisit> visit = selectedVisit();
     if (!visit)
         return;
     if (visit->lastVisited.isValid())
-        m_panes.sbStatusBar->setStatushot(u"Last Visited: "_s +
+        m_panes.statusBar()->setStatushot(u"Last Visited: "_s +
                                           generalDateText(visit->lastVisited));
     m_description.showText(visit->text);
 }

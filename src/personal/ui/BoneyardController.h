@@ -17,7 +17,7 @@ namespace scentry {
 
 class DescriptionBox;
 class KeyedTree;
-class MainPanes;
+class Panes;
 class ViewStateController;
 struct HistoryNode;
 
@@ -41,7 +41,7 @@ class BoneyardController : public QObject, public PersonalTreeContent
     Q_OBJECT
 
 public:
-    BoneyardController(MainPanes& panes, const Services& services, ViewStateController& views,
+    BoneyardController(Panes& panes, const Services& services, ViewStateController& views,
                        DescriptionBox& description, QObject* parent = nullptr);
 
     // Whether the Boneyard is the view shown.
@@ -91,7 +91,7 @@ private:
     void deleteDay(QTreeWidgetItem* day);
     static QString deletionQuestion(const QTreeWidgetItem& node);
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     Services m_services;
     ViewStateController& m_views;
     DescriptionBox& m_description;

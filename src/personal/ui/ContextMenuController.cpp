@@ -10,7 +10,10 @@
 #include "personal/ui/PopupMenus.h"
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/PersonalTreePane.h"
+#include "shell/ResultListPane.h"
+#include "shell/SiteTreesPane.h"
 #include "shell/ViewStateController.h"
 
 #include <QAction>
@@ -34,7 +37,7 @@ QString literalCaption(QString text)
 
 } // namespace
 
-ContextMenuController::ContextMenuController(MainPanes& panes, ViewStateController& views,
+ContextMenuController::ContextMenuController(Panes& panes, ViewStateController& views,
                                              const Services& services, PopupMenus& menus,
                                              QObject* parent)
     : QObject(parent)
@@ -43,10 +46,10 @@ ContextMenuController::ContextMenuController(MainPanes& panes, ViewStateControll
     , m_services(services)
     , m_menus(menus)
 {
-    watchRightButton(m_panes.TreeView3, &ContextMenuController::openTree3Menu);
-    watchRightButton(m_panes.tvTreeview, &ContextMenuController::openTvTreeviewMenu);
-    watchRightButton(m_panes.lvListView, &ContextMenuController::openListMenu);
-    watchRightButton(m_panes.TreeView1, &ContextMenuController::openTreeView1Menu);
+    watchRightButton(m_panes.siteTrees().employerTree(), &ContextMenuController::openTree3Menu);
+    watchRightButton(m_panes.siteTrees().siteTree(), &ContextMenuController::openTvTreeviewMenu);
+    watchRightButton(m_panes.resultList().list(), &ContextMenuController::openListMenu);
+    watchRightButton(m_panes.personalTree().tree(), &ContextMenuController::openTreeView1Menu);
 }
 
 void ContextMenuController::watchRightButton(QAbstractItemView* view,
@@ -70,13 +73,13 @@ void ContextMenuController::openAddMenu()
 void ContextMenuController::openTree3Menu()
 {
     runGuarded(m_services.log, u"tree3mdown",
-               [this] { openSiteTreeMenu(m_panes.TreeView3, false); });
+               [this] { openSiteTreeMenu(m_panes.siteTrees().employerTree(), false); });
 }
 
 void ContextMenuController::openTvTreeviewMenu()
 {
     runGuarded(m_services.log, u"tvtreemdown",
-               [this] { openSiteTreeMenu(m_panes.tvTreeview, true); });
+               [this] { openSiteTreeMenu(m_panes.siteTrees().siteTree(), true); });
 }
 
 void ContextMenuController::openSiteTreeMenu(KeyedTree* tree, bool showsSeparator)
@@ -100,7 +103,7 @@ void ContextMenuController::openSiteTreeMenu(KeyedTree* tree, bool showsSeparato
 void ContextMenuController::openListMenu()
 {
     runGuarded(m_services.log, u"lvmousedown", [this] {
-        const QTreeWidget* list = m_panes.lvListView;
+        const QTreeWidget* list = m_panes.resultList().list();
         if (list->topLevelItemCount() == 0)
             return;
         const QTreeWidgetItem* item = list->currentItem();
@@ -130,7 +133,7 @@ void ContextMenuController::openBoneyardMenu()
 {
     if (m_views.returnPane() == Pane::Boneyard)
         setBoneyardItemsVisible(true);
-    const QTreeWidgetItem* node = m_panes.TreeView1->selectedNode();
+    const QTreeWidgetItem* node = m_panes.personalTree().tree()->selectedNode();
     const QString key = KeyedTree::keyOf(node);
     if (HistoryKey::isVisit(key)) {
         setAddingCaption(u"Add "_s + node->text(0) + u" to Hot Dogs"_s);
@@ -145,7 +148,7 @@ void ContextMenuController::openBoneyardMenu()
 
 void ContextMenuController::openHotDogsMenu()
 {
-    const QTreeWidgetItem* node = m_panes.TreeView1->selectedNode();
+    const QTreeWidgetItem* node = m_panes.personalTree().tree()->selectedNode();
     m_menus.movebookmark->setTitle(
         literalCaption(u"Move "_s + (node ? node->text(0) : QString()) + u" to folder:"_s));
     m_menus.mbook->setEntries(folders());

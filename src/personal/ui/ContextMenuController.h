@@ -11,7 +11,7 @@ class QAbstractItemView;
 namespace scentry {
 
 class KeyedTree;
-class MainPanes;
+class Panes;
 class ViewStateController;
 class MenuEntryList;
 class PopupMenus;
@@ -24,7 +24,7 @@ class ContextMenuController : public QObject
     Q_OBJECT
 
 public:
-    ContextMenuController(MainPanes& panes, ViewStateController& views, const Services& services,
+    ContextMenuController(Panes& panes, ViewStateController& views, const Services& services,
                           PopupMenus& menus, QObject* parent = nullptr);
 
     // The Add button: the folders of the Hot Dogs at the mouse.
@@ -48,7 +48,7 @@ private:
     void setAddingCaption(const QString& caption);
     void setBoneyardItemsVisible(bool visible);
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;

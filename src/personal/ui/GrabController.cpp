@@ -12,7 +12,8 @@
 #include "platform/Prompts.h"
 #include "platform/WindowList.h"
 #include "platform/ui/KeyedTree.h"
-#include "shell/MainPanes.h"
+#include "shell/BottomPanel.h"
+#include "shell/Panes.h"
 #include "shell/StatusBarView.h"
 #include "shell/ViewStateController.h"
 
@@ -69,9 +70,8 @@ QString literalCaption(QString text)
 
 } // namespace
 
-GrabController::GrabController(MainPanes& panes, ViewStateController& views,
-                               const Services& services, PopupMenus& menus,
-                               HotDogsController& hotDogs, QObject* parent)
+GrabController::GrabController(Panes& panes, ViewStateController& views, const Services& services,
+                               PopupMenus& menus, HotDogsController& hotDogs, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_views(views)
@@ -145,7 +145,8 @@ void GrabController::addgrabbedhot(qint16 index, int menu)
 
 void GrabController::report(const Addition& addition, bool toListedFolder)
 {
-    if (!reportAddition(addition, m_services.prompts, {*m_panes.sbStatusBar, *m_panes.Text2}))
+    if (!reportAddition(addition, m_services.prompts,
+                        {*m_panes.statusBar(), *m_panes.bottomPanel().description()}))
         return;
     if (toListedFolder)
         m_services.state.siteViews.countShown = true;

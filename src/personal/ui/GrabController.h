@@ -7,7 +7,7 @@
 namespace scentry {
 
 class HotDogsController;
-class MainPanes;
+class Panes;
 class ViewStateController;
 class PopupMenus;
 struct Addition;
@@ -26,7 +26,7 @@ public:
     // The icon number a grabbed page is filed under.
     static constexpr qint16 GrabbedIcon = 7;
 
-    GrabController(MainPanes& panes, ViewStateController& views, const Services& services,
+    GrabController(Panes& panes, ViewStateController& views, const Services& services,
                    PopupMenus& menus, HotDogsController& hotDogs, QObject* parent = nullptr);
 
     // The Grab button: the page of the topmost browser window, offered to the Hot Dogs. The
@@ -45,7 +45,7 @@ private:
     void refreshHotDogs();
     void endGrab();
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;

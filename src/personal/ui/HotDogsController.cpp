@@ -11,8 +11,10 @@
 #include "personal/ui/IconBar.h"
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
+#include "shell/BottomPanel.h"
 #include "shell/DescriptionBox.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/PersonalTreePane.h"
 #include "shell/StatusBarView.h"
 #include "shell/TreePictures.h"
 #include "shell/ViewStateController.h"
@@ -35,7 +37,7 @@ constexpr QStringView DescriptionLengthRefusal =
 
 } // namespace
 
-HotDogsController::HotDogsController(MainPanes& panes, const Services& services,
+HotDogsController::HotDogsController(Panes& panes, const Services& services,
                                      ViewStateController& views, DescriptionBox& description,
                                      HotDogOpener::VisitRecorder recordVisit, QObject* parent)
     : QObject(parent)
@@ -44,8 +46,8 @@ HotDogsController::HotDogsController(MainPanes& panes, const Services& services,
     , m_views(views)
     , m_description(description)
     , m_opener(services.state, services.shell, std::move(recordVisit))
-    , m_iconBar(new IconBar(panes.Toolbar1, this))
-    , m_commands(new HotDogCommands(*panes.TreeView1, services, this))
+    , m_iconBar(new IconBar(panes.personalTree().iconBar(), this))
+    , m_commands(new HotDogCommands(*panes.personalTree().tree(), services, this))
 {
     tree()->setLabelsEditable(true);
     connect(m_iconBar, &IconBar::iconChosen, m_commands, &HotDogCommands::changeIcon);
@@ -81,7 +83,7 @@ bool HotDogsController::isShown() const
 
 KeyedTree* HotDogsController::tree() const
 {
-    return m_panes.TreeView1;
+    return m_panes.personalTree().tree();
 }
 
 HotDogStore HotDogsController::store() const
@@ -126,7 +128,7 @@ void HotDogsController::nodeClicked()
     const QString key = tree()->selectedKey();
     m_services.state.siteViews.recordKey = key.mid(1);
     m_services.state.siteViews.lastNodeKey = key;
-    m_panes.Text2->clear();
+    m_panes.bottomPanel().description()->clear();
     if (HotDogKey::isBookmark(key))
         getcomment();
 }
@@ -143,13 +145,13 @@ void HotDogsController::nodeExpanded(QTreeWidgetItem* node)
 
 void HotDogsController::getcomment()
 {
-    m_panes.sbStatusBar->showPanels();
-    m_panes.Text2->clear();
+    m_panes.statusBar()->showPanels();
+    m_panes.bottomPanel().description()->clear();
     const QTreeWidgetItem* node = tree()->selectedNode();
     if (!HotDogsTree::isBookmark(node))
         return;
     const QString path = bookmarkPath(node);
-    m_panes.sbStatusBar->setStatushot(u"Last Visited: "_s +
+    m_panes.statusBar()->setStatushot(u"Last Visited: "_s +
                                       generalDateText(QFileInfo(path).lastModified()));
     const HotDogRecord record = readHotDog(path);
     m_shownPath = path;
@@ -198,13 +200,13 @@ void HotDogsController::saveDescription()
     const QString address = path == m_shownPath ? m_shownAddress : readHotDog(path).search;
     const QString name = trimBlanks(node->text(0));
     const HotDogRecord record{HotDogsTree::imageOf(node), name, address,
-                              m_panes.Text2->toPlainText()};
+                              m_panes.bottomPanel().description()->toPlainText()};
     if (!keepsWhole(record)) {
         // The box keeps the text, so nothing is lost while the user shortens it.
         m_services.prompts.message(DescriptionLengthRefusal.toString());
         return;
     }
-    m_panes.sbStatusBar->setStatushot(u"Last Visited: "_s +
+    m_panes.statusBar()->setStatushot(u"Last Visited: "_s +
                                       generalDateText(QFileInfo(path).lastModified()));
     writehotspot(m_services.files, store().root(),
                  trimBlanks(HotDogsTree::folderOf(node)) + u'/' + name, record);

@@ -18,7 +18,7 @@ class DescriptionBox;
 class HotDogCommands;
 class IconBar;
 class KeyedTree;
-class MainPanes;
+class Panes;
 class ViewStateController;
 
 // The Hot Dogs: the user's bookmark folders in TreeView1 with the icon bar above them. It fills
@@ -30,7 +30,7 @@ class HotDogsController : public QObject, public PersonalTreeContent
     Q_OBJECT
 
 public:
-    HotDogsController(MainPanes& panes, const Services& services, ViewStateController& views,
+    HotDogsController(Panes& panes, const Services& services, ViewStateController& views,
                       DescriptionBox& description, HotDogOpener::VisitRecorder recordVisit,
                       QObject* parent = nullptr);
     ~HotDogsController() override;
@@ -84,7 +84,7 @@ private:
     void deleteNode(QTreeWidgetItem* node);
     void openDescriptionForEditing();
 
-    MainPanes& m_panes;
+    Panes& m_panes;
     Services m_services;
     ViewStateController& m_views;
     DescriptionBox& m_description;

@@ -11,9 +11,11 @@
 #include "search/SearchTable.h"
 #include "search/SearchWords.h"
 #include "search/ui/FindPanel.h"
+#include "shell/BarButtons.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainMenus.h"
-#include "shell/MainPanes.h"
+#include "shell/Panes.h"
+#include "shell/ResultListPane.h"
 #include "shell/StatusBarView.h"
 #include "shell/ViewStateController.h"
 
@@ -50,30 +52,33 @@ constexpr qreal ListFontSize = 8.25;
 
 } // namespace
 
-SearchController::SearchController(MainPanes& panes, AppState& state, ViewStateController& views,
+SearchController::SearchController(Panes& panes, AppState& state, ViewStateController& views,
                                    Prompts& prompts, SearchTable& table,
                                    DescriptionBox& description, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
+    , m_clientArea(panes.clientArea())
     , m_state(state)
     , m_views(views)
     , m_prompts(prompts)
     , m_table(table)
     , m_description(description)
-    , m_findPanel(new FindPanel(panes.Frame2))
+    , m_findPanel(new FindPanel(panes.resultList().findPanel()))
     , m_search(state.paths().dataFile(DataFileName::Details))
 {
     connect(m_findPanel, &FindPanel::enterPressed, this, &SearchController::searchfind);
     connect(m_findPanel, &FindPanel::findBoxClicked, this, &SearchController::removeFoundMessage);
     connect(m_findPanel, &FindPanel::tabFromRetain, this,
-            [this] { m_panes.WebsterPro2[Find]->setFocus(Qt::TabFocusReason); });
+            [this] { m_panes.buttonBar().button(Find)->setFocus(Qt::TabFocusReason); });
     // The panel follows the window's width while it shows.
-    m_panes.installEventFilter(this);
+    panes.clientArea()->installEventFilter(this);
 }
 
 bool SearchController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_panes && event->type() == QEvent::Resize && m_views.showsResultList())
+    // The form is being taken down when its events come after its panes are gone: compare the
+    // address only.
+    if (watched == m_clientArea && event->type() == QEvent::Resize && m_views.showsResultList())
         placeFindPanel();
     return QObject::eventFilter(watched, event);
 }
@@ -85,9 +90,9 @@ void SearchController::connectMenus(const MainMenus& menus)
 
 void SearchController::fetchFromButton()
 {
-    m_panes.WebsterPro2[Fetch]->setPressed(0);
+    m_panes.buttonBar().button(Fetch)->setPressed(0);
     QCoreApplication::processEvents();
-    m_panes.sbStatusBar->showPanels();
+    m_panes.statusBar()->showPanels();
     getsearch();
 }
 
@@ -122,19 +127,19 @@ void SearchController::placeFindPanel()
     const Twips twips = m_panes.twips();
     // The panel covers the bar to the right of the Back and Find buttons, up to the window's
     // edge: the find box inside it must not run past the edge.
-    const QWidget* back = m_panes.WebsterPro2[Back];
-    const QWidget* find = m_panes.WebsterPro2[Find];
+    const QWidget* back = m_panes.buttonBar().button(Back);
+    const QWidget* find = m_panes.buttonBar().button(Find);
     const int left = back->width() + find->width();
-    const int width = std::max(0, m_panes.width() - left);
-    m_panes.Frame2->setGeometry(left, back->y(), width,
-                                back->height() + twips.toPixelsY(PanelHeightBeyondBar));
+    const int width = std::max(0, m_panes.clientArea()->width() - left);
+    m_panes.resultList().findPanel()->setGeometry(
+        left, back->y(), width, back->height() + twips.toPixelsY(PanelHeightBeyondBar));
     m_findPanel->place(twips, twips.fromPixelsX(width));
 }
 
 void SearchController::loadsearchdata()
 {
-    QProgressBar* bar = m_panes.ProgressBar1;
-    m_panes.sbStatusBar->hide();
+    QProgressBar* bar = m_panes.progressBar();
+    m_panes.statusBar()->hide();
     bar->setValue(bar->minimum());
     bar->show();
     {
@@ -147,23 +152,23 @@ void SearchController::loadsearchdata()
     }
     bar->hide();
     bar->setValue(bar->minimum());
-    m_panes.sbStatusBar->show();
+    m_panes.statusBar()->show();
     m_findPanel->Text3->clear();
-    QFont font = m_panes.lvListView->font();
+    QFont font = m_panes.resultList().list()->font();
     font.setPointSizeF(ListFontSize);
-    m_panes.lvListView->setFont(font);
+    m_panes.resultList().list()->setFont(font);
     m_views.activate(View::ResultList);
 }
 
 void SearchController::createColumns()
 {
-    QTreeWidget* list = m_panes.lvListView;
+    QTreeWidget* list = m_panes.resultList().list();
     const Twips twips = m_panes.twips();
     list->headerItem()->setText(0, u"Site Name"_s);
     list->headerItem()->setText(1, u"Description"_s);
     list->headerItem()->setIcon(0, QIcon(u":/artwork/az.png"_s));
     list->setColumnWidth(0, twips.toPixelsX(FirstColumnWidth));
-    list->setColumnWidth(1, m_panes.window()->frameGeometry().width() -
+    list->setColumnWidth(1, m_panes.clientArea()->window()->frameGeometry().width() -
                                 twips.toPixelsX(FirstColumnWidth));
 }
 
@@ -172,8 +177,8 @@ void SearchController::removeFoundMessage()
     // "done" takes the count away by toggling the bar back to its panels. When something else
     // has reset the bar since (the Fetch button does), the count is gone already, and a toggle
     // would put up "done" for the next count to toggle away again.
-    if (foundShown && m_panes.sbStatusBar->isSimple())
-        m_panes.sbStatusBar->setStatus(u"done"_s);
+    if (foundShown && m_panes.statusBar()->isSimple())
+        m_panes.statusBar()->setStatus(u"done"_s);
     foundShown = false;
 }
 
@@ -192,7 +197,7 @@ void SearchController::searchfind()
         m_views.activate(View::ResultList);
         m_views.refillResultList([&] {
             if (!m_findPanel->Check2->isChecked()) {
-                m_panes.lvListView->clear();
+                m_panes.resultList().list()->clear();
                 m_search.forgetListed();
             }
             const std::vector<FoundRow> rows = m_search.find(m_table, words, mode);
@@ -218,7 +223,7 @@ void SearchController::addRows(const std::vector<FoundRow>& rows)
         item->setIcon(0, row.news ? news : url);
         items.append(item);
     }
-    QTreeWidget* list = m_panes.lvListView;
+    QTreeWidget* list = m_panes.resultList().list();
     // Sorting stays as the user left it: rows stand in the order found until a header is
     // clicked.
     list->setUpdatesEnabled(false);
@@ -228,10 +233,10 @@ void SearchController::addRows(const std::vector<FoundRow>& rows)
 
 void SearchController::finishSearch(qsizetype added)
 {
-    QTreeWidget* list = m_panes.lvListView;
+    QTreeWidget* list = m_panes.resultList().list();
     list->setFocus();
-    m_panes.sbStatusBar->setStatus(u"Found: "_s + signedNumberText(added));
-    m_panes.sbStatusBar->show();
+    m_panes.statusBar()->setStatus(u"Found: "_s + signedNumberText(added));
+    m_panes.statusBar()->show();
     if (added > 0)
         list->setCurrentItem(list->topLevelItem(0));
     else

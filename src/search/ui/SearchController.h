@@ -6,13 +6,15 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace scentry {
 
 struct AppState;
 class DescriptionBox;
 class FindPanel;
 class MainMenus;
-class MainPanes;
+class Panes;
 class Prompts;
 class SearchTable;
 class ViewStateController;
@@ -24,9 +26,8 @@ class SearchController : public QObject
     Q_OBJECT
 
 public:
-    SearchController(MainPanes& panes, AppState& state, ViewStateController& views,
-                     Prompts& prompts, SearchTable& table, DescriptionBox& description,
-                     QObject* parent = nullptr);
+    SearchController(Panes& panes, AppState& state, ViewStateController& views, Prompts& prompts,
+                     SearchTable& table, DescriptionBox& description, QObject* parent = nullptr);
 
     // The "&Fetch" menu item.
     void connectMenus(const MainMenus& menus);
@@ -62,7 +63,9 @@ private:
     void addRows(const std::vector<FoundRow>& rows);
     void finishSearch(qsizetype added);
 
-    MainPanes& m_panes;
+    Panes& m_panes;
+    // The widget the panes lie on, whose resizes the find panel follows.
+    const QWidget* m_clientArea;
     AppState& m_state;
     ViewStateController& m_views;
     bool m_searchLoaded = false;

@@ -29,9 +29,9 @@ class DirectoryViewsTest : public test::DirectoryViewsFixture
 protected:
     void SetUp() override { open(); }
 
-    KeyedTree* siteTree() const { return panes().tvTreeview; }
-    KeyedTree* groupTree() const { return panes().TreeView3; }
-    QString description() const { return panes().Text2->toPlainText(); }
+    KeyedTree* siteTree() const { return panes().siteTrees().siteTree(); }
+    KeyedTree* groupTree() const { return panes().siteTrees().employerTree(); }
+    QString description() const { return panes().bottomPanel().description()->toPlainText(); }
     bool shows(const QWidget* pane) const { return pane->isVisibleTo(&panes()); }
     static void press(QWidget* tree, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -51,11 +51,12 @@ protected:
 
 TEST_F(DirectoryViewsTest, theCategoryTreeHoldsTheCategoriesAndThePersonalEntries)
 {
-    EXPECT_THAT(keysOf(panes().TreeView2),
+    EXPECT_THAT(keysOf(panes().categoryTree().tree()),
                 ElementsAre(u"A1"_s, u"A8"_s, u"A10"_s, u"A11"_s, u"A12"_s, u"A13"_s, u"ac"_s,
                             u"JB14"_s, u"A23"_s, u"cc"_s, u"B"_s, u"H"_s));
-    EXPECT_EQ(panes().TreeView2->nodeAt(1)->text(0), u"Big Dogs     "_s);
-    EXPECT_EQ(panes().TreeView2->currentItem(), panes().TreeView2->nodeAt(1));
+    EXPECT_EQ(panes().categoryTree().tree()->nodeAt(1)->text(0), u"Big Dogs     "_s);
+    EXPECT_EQ(panes().categoryTree().tree()->currentItem(),
+              panes().categoryTree().tree()->nodeAt(1));
     EXPECT_FALSE(state.startup.dataError);
 }
 
@@ -63,7 +64,7 @@ TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
 {
     openCategory(1);
     ASSERT_TRUE(shows(siteTree()));
-    EXPECT_FALSE(shows(panes().TreeView2));
+    EXPECT_FALSE(shows(panes().categoryTree().tree()));
     EXPECT_THAT(keysOf(siteTree()),
                 ElementsAre(u"A1"_s, u"F2"_s, u"S3"_s, u"S4"_s, u"F5"_s, u"S6"_s, u"S7"_s));
     QTreeWidgetItem* root = siteTree()->nodeAt(1);
@@ -73,8 +74,8 @@ TEST_F(DirectoryViewsTest, openingACategoryFillsTheSiteTree)
     EXPECT_EQ(root->background(0).color(), QColor(128, 255, 255));
     EXPECT_EQ(siteTree()->nodeAt(3)->parent()->text(0), u"Boards"_s);
     EXPECT_EQ(siteTree()->currentItem(), siteTree()->nodeAt(2));
-    EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 7 Records from: Big Dogs     "_s);
-    EXPECT_FALSE(panes().ProgressBar1->isVisible());
+    EXPECT_EQ(panes().statusBar()->simpleText(), u" 7 Records from: Big Dogs     "_s);
+    EXPECT_FALSE(panes().progressBar()->isVisible());
     EXPECT_TRUE(state.siteViews.countShown);
     EXPECT_EQ(views().currentView(), View::SiteTrees);
     EXPECT_EQ(views().returnPane(), Pane::SiteTree);
@@ -86,7 +87,7 @@ TEST_F(DirectoryViewsTest, aClickShowsTheDescription_NAShowsNothing)
     click(siteTree(), siteTree()->node(u"S3"_s));
     EXPECT_EQ(description(), u"Technology jobs."_s);
     EXPECT_EQ(state.siteViews.lastNodeKey, u"S3"_s);
-    EXPECT_FALSE(panes().sbStatusBar->isSimple());
+    EXPECT_FALSE(panes().statusBar()->isSimple());
 
     click(siteTree(), siteTree()->node(u"F2"_s));
     EXPECT_EQ(description(), u"General job boards."_s);
@@ -121,7 +122,7 @@ TEST_F(DirectoryViewsTest, enterOpensAndTheRootLeadsBack)
     EXPECT_EQ(shell.opened, QStringList{u"https://www.usajobs.gov/"_s});
 
     doubleClick(siteTree(), siteTree()->nodeAt(1));
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     EXPECT_EQ(views().currentView(), View::CategoryTree);
     EXPECT_EQ(views().returnPane(), Pane::CategoryTree);
 }
@@ -137,7 +138,7 @@ TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
     EXPECT_FALSE(shows(siteTree()));
     // The group's own entries, up to the next group.
     EXPECT_THAT(keysOf(groupTree()), ElementsAre(u"F15"_s, u"S16"_s, u"F17"_s, u"S18"_s));
-    EXPECT_EQ(panes().sbStatusBar->simpleText(), u" 4 Records "_s);
+    EXPECT_EQ(panes().statusBar()->simpleText(), u" 4 Records "_s);
     EXPECT_EQ(state.siteViews.employerState, EmployerState::EmployerGroup);
     EXPECT_EQ(views().returnPane(), Pane::EmployerTree);
 
@@ -153,7 +154,7 @@ TEST_F(DirectoryViewsTest, theEmployersListAndItsGroups)
     // The list's root goes back to the category tree.
     doubleClick(groupTree(), groupTree()->nodeAt(1));
     doubleClick(siteTree(), siteTree()->node(u"AAA"_s));
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     EXPECT_EQ(state.siteViews.employerState, EmployerState::Browsing);
 }
 
@@ -164,7 +165,7 @@ TEST_F(DirectoryViewsTest, altGesturesOnTheFirstNodeGoBackUpALevel)
     siteTree()->setCurrentItem(siteTree()->nodeAt(1));
     press(siteTree(), Qt::Key_Alt, Qt::AltModifier);
     press(siteTree(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
 
     // Alt+Left on another node does nothing.
     openCategory(1);
@@ -191,7 +192,7 @@ TEST_F(DirectoryViewsTest, altReleasedThenLeftReleasedGoesBackToo)
     EXPECT_EQ(directory().siteViews().altState, 10);
     press(siteTree(), Qt::Key_Left);
     release(siteTree(), Qt::Key_Left);
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     EXPECT_EQ(directory().siteViews().altState, 0);
 }
 
@@ -206,8 +207,8 @@ TEST_F(DirectoryViewsTest, altReleasedThenLeftFromTheKeyboardReachesTheTree_notT
     QTest::keyRelease(keyboard, Qt::Key_Alt);
     QTest::keyPress(keyboard, Qt::Key_Left);
     QTest::keyRelease(keyboard, Qt::Key_Left);
-    EXPECT_TRUE(shows(panes().TreeView2));
-    EXPECT_EQ(QApplication::focusWidget(), panes().TreeView2);
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
+    EXPECT_EQ(QApplication::focusWidget(), panes().categoryTree().tree());
 }
 
 TEST_F(DirectoryViewsTest, anotherKeyDownBreaksTheAltGestures)
@@ -245,8 +246,8 @@ TEST_F(DirectoryViewsTest, typingAheadWhileASiteOpensTouchesNoNodeTheReloadTookA
     };
     queue(siteTree(), Qt::Key_Home);
     queue(siteTree(), Qt::Key_Return);
-    queue(panes().TreeView2, Qt::Key_Down);
-    queue(panes().TreeView2, Qt::Key_Return);
+    queue(panes().categoryTree().tree(), Qt::Key_Down);
+    queue(panes().categoryTree().tree(), Qt::Key_Return);
     press(siteTree(), Qt::Key_Return);
 
     EXPECT_EQ(shell.opened, QStringList{u"http://www.dice.com/"_s});
@@ -260,12 +261,13 @@ TEST_F(DirectoryViewsTest, aCategoryOpenedFromTheHotDogsIsTheOnlyPaneShown)
 {
     for (const int personalNode : {11, 12}) {
         openCategory(personalNode);
-        ASSERT_TRUE(shows(panes().TreeView1));
+        ASSERT_TRUE(shows(panes().personalTree().tree()));
         menus().JobHunt->trigger();
         EXPECT_TRUE(shows(siteTree()));
-        for (const QWidget* other :
-             {static_cast<QWidget*>(panes().TreeView1), static_cast<QWidget*>(panes().TreeView2),
-              static_cast<QWidget*>(groupTree()), static_cast<QWidget*>(panes().lvListView)})
+        for (const QWidget* other : {static_cast<QWidget*>(panes().personalTree().tree()),
+                                     static_cast<QWidget*>(panes().categoryTree().tree()),
+                                     static_cast<QWidget*>(groupTree()),
+                                     static_cast<QWidget*>(panes().resultList().list())})
             EXPECT_FALSE(shows(other)) << other->objectName().toStdString();
         menus().gototop->trigger();
     }
@@ -278,7 +280,7 @@ TEST_F(DirectoryViewsTest, theDatabasesMenuOpensFixedEntries)
     menus().jobsat->trigger();
     EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Job Employers"_s);
     menus().gototop->trigger();
-    EXPECT_TRUE(shows(panes().TreeView2));
+    EXPECT_TRUE(shows(panes().categoryTree().tree()));
     menus().recruters->trigger();
     EXPECT_EQ(siteTree()->nodeAt(1)->text(0), u"Recruiters and Agencies"_s);
 }
@@ -305,12 +307,12 @@ protected:
             auto* row = new QTreeWidgetItem(list(), {record.name});
             KeyedTree::setKey(row, u"s"_s + QString::number(record.position));
         }
-        panes().TreeView2->hide();
+        panes().categoryTree().tree()->hide();
         list()->show();
         views().activate(View::ResultList);
         panes().layoutWindow();
     }
-    QTreeWidget* list() const { return panes().lvListView; }
+    QTreeWidget* list() const { return panes().resultList().list(); }
     QTreeWidgetItem* row(const QString& name) const
     {
         return list()->findItems(name, Qt::MatchExactly).value(0);

@@ -47,11 +47,11 @@ protected:
 
     MailCommands& mail() const { return window->mail(); }
     PopupMenus& menus() const { return window->popupMenus(); }
-    QString description() const { return panes().Text2->toPlainText(); }
+    QString description() const { return panes().bottomPanel().description()->toPlainText(); }
     void selectDice()
     {
         openCategory(1);
-        click(panes().tvTreeview, panes().tvTreeview->node(DiceKey));
+        click(panes().siteTrees().siteTree(), panes().siteTrees().siteTree()->node(DiceKey));
     }
     void useServer(const test::SmtpTestServer& server)
     {
@@ -140,7 +140,7 @@ TEST_F(MailCommandsTest, aHotDogIsMailedWithoutItsName_andANewAddressIsKept)
     writehotspot(FileSystem{}, folder.file(u"bookmark"_s), u"Jobs/Dice"_s,
                  {7, u"Dice"_s, DiceAddress, {}});
     openCategory(11);
-    KeyedTree* tree = panes().TreeView1;
+    KeyedTree* tree = panes().personalTree().tree();
     QTreeWidgetItem* dice = nullptr;
     for (int i = 1; i <= tree->nodeCount() && !dice; ++i) {
         if (tree->nodeAt(i)->text(0) == u"Dice")
@@ -213,7 +213,7 @@ TEST_F(MailCommandsTest, aFailedQuickSendToATypedAddress_staysShownWhenItsEnterK
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     selectDice();
-    ASSERT_TRUE(test::UserKeys::hasFocus(panes().tvTreeview));
+    ASSERT_TRUE(test::UserKeys::hasFocus(panes().siteTrees().siteTree()));
     prompts.inputAnswers = {u"lee@example.org"_s};
     mail().eaddress(0, u"New email address"_s);
 

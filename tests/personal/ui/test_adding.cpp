@@ -47,8 +47,8 @@ protected:
 
     QString root() const { return folder.file(u"bookmark"_s); }
     PopupMenus& menus() const { return window->popupMenus(); }
-    KeyedTree* siteTree() const { return panes().tvTreeview; }
-    QString status() const { return panes().sbStatusBar->simpleText(); }
+    KeyedTree* siteTree() const { return panes().siteTrees().siteTree(); }
+    QString status() const { return panes().statusBar()->simpleText(); }
     QMap<QString, QByteArray> disk() const { return test::folderSnapshot(root()); }
     QByteArray bookmarkFile(const QString& relative) const
     {
@@ -110,7 +110,7 @@ protected:
     // The Hot Dog of that name, its folder expanded.
     QTreeWidgetItem* hotDogNamed(const QString& name) const
     {
-        const KeyedTree* tree = panes().TreeView1;
+        const KeyedTree* tree = panes().personalTree().tree();
         for (int i = 1; i <= tree->nodeCount(); ++i) {
             QTreeWidgetItem* node = tree->nodeAt(i);
             if (node && node->parent() && node->text(0) == name) {
@@ -148,7 +148,7 @@ TEST_F(AddingTest, aSiteTreesMenuNamesTheSite_listsTheFoldersAndAddresses_andAdd
               diceAsAdded(icon));
     EXPECT_EQ(state.hotDogs.folderToExpand, u"Boards & Agencies"_s);
     EXPECT_TRUE(state.siteViews.countShown);
-    EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
+    EXPECT_EQ(panes().bottomPanel().description()->toPlainText(), u"Dice Added to Hot Dogs"_s);
     EXPECT_THAT(prompts.asked, IsEmpty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(AddingTest, addingTwice_asksAsWorded_andCancelLeavesTheFirst)
     rightClick(siteTree(), siteTree()->node(DiceKey));
     choose(*menus().item1, u"Jobs"_s);
     EXPECT_EQ(status(), u"Dice overwritten  in Jobs"_s);
-    EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
+    EXPECT_EQ(panes().bottomPanel().description()->toPlainText(), u"Dice Added to Hot Dogs"_s);
     EXPECT_EQ(disk(), first);
 }
 
@@ -238,7 +238,7 @@ TEST_F(AddingTest, aSiteOfTheSameCategoryReopenedAfterASearch_isAddedWithItsOwnA
 {
     openCategory(1);
     fetch(u"dice"_s);
-    ASSERT_GT(panes().lvListView->topLevelItemCount(), 0);
+    ASSERT_GT(panes().resultList().list()->topLevelItemCount(), 0);
     window->menus().jobsearch->trigger();
     ASSERT_TRUE(shows(siteTree()));
 
@@ -257,7 +257,7 @@ TEST_F(AddingTest, aSiteOfTheSameCategoryReopenedAfterASearch_isAddedWithItsOwnA
 TEST_F(AddingTest, theResultList_addsWithIcon7_andKeepsTheFoldersOfItsFirstOpening)
 {
     fetch(u"dice"_s);
-    QTreeWidget* list = panes().lvListView;
+    QTreeWidget* list = panes().resultList().list();
     ASSERT_EQ(list->topLevelItemCount(), 1);
     rightClick(list, list->topLevelItem(0));
     ASSERT_TRUE(menus().mymenu->isVisible());
@@ -280,7 +280,7 @@ TEST_F(AddingTest, aVisitOfTheBoneyard_becomesABookmarkWithIcon13AndNoDescriptio
 {
     HistoryWriter(state.paths(), clock).addVisit(u"Dice"_s, DiceAddress, u"Seen today"_s);
     openCategory(12);
-    KeyedTree* tree = panes().TreeView1;
+    KeyedTree* tree = panes().personalTree().tree();
     QTreeWidgetItem* visit = nullptr;
     for (int i = 1; i <= tree->nodeCount() && !visit; ++i) {
         if (KeyedTree::keyOf(tree->nodeAt(i)).startsWith(u'T'))
@@ -303,14 +303,14 @@ TEST_F(AddingTest, aVisitOfTheBoneyard_becomesABookmarkWithIcon13AndNoDescriptio
     EXPECT_EQ(bookmarkFile(u"Boards & Agencies/Dice.13"_s),
               encodeHotDogRecord({13, u"Dice"_s, DiceAddress, {}}));
     // The visit's text was shown before the bookmark was written; the box then says so.
-    EXPECT_EQ(panes().Text2->toPlainText(), u"Dice Added to Hot Dogs"_s);
+    EXPECT_EQ(panes().bottomPanel().description()->toPlainText(), u"Dice Added to Hot Dogs"_s);
 }
 
 TEST_F(AddingTest, theHotDogsMenu_namesTheBookmark_movesIt_andDeletesIt)
 {
     writehotspot(FileSystem{}, root(), u"Jobs/Dice"_s, {7, u"Dice"_s, DiceAddress, {}});
     openCategory(11);
-    rightClick(panes().TreeView1, hotDogNamed(u"Dice"_s));
+    rightClick(panes().personalTree().tree(), hotDogNamed(u"Dice"_s));
 
     ASSERT_TRUE(menus().menufavorite->isVisible());
     EXPECT_EQ(menus().movebookmark->title(), u"Move Dice to folder:"_s);
@@ -321,7 +321,7 @@ TEST_F(AddingTest, theHotDogsMenu_namesTheBookmark_movesIt_andDeletesIt)
     EXPECT_THAT(disk().keys(), testing::Contains(u"Boards & Agencies/Dice.07"_s));
     EXPECT_THAT(disk().keys(), testing::Not(testing::Contains(u"Jobs/Dice.07"_s)));
 
-    rightClick(panes().TreeView1, hotDogNamed(u"Dice"_s));
+    rightClick(panes().personalTree().tree(), hotDogNamed(u"Dice"_s));
     menus().deletebookmark->trigger();
     EXPECT_THAT(disk().keys(), testing::Not(testing::Contains(u"Boards & Agencies/Dice.07"_s)));
     EXPECT_FALSE(hotDogNamed(u"Dice"_s));

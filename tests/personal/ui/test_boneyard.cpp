@@ -55,10 +55,10 @@ protected:
         writer.addVisit(name, url, text);
     }
 
-    KeyedTree* tree() const { return panes().TreeView1; }
+    KeyedTree* tree() const { return panes().personalTree().tree(); }
     BoneyardController& boneyard() const { return window->boneyard(); }
-    QString description() const { return panes().Text2->toPlainText(); }
-    StatusBarView& status() const { return *panes().sbStatusBar; }
+    QString description() const { return panes().bottomPanel().description()->toPlainText(); }
+    StatusBarView& status() const { return *panes().statusBar(); }
 
     void openBoneyard() { openCategory(CategoryNode); }
     // The node, its parents expanded so that the mouse can reach it.
@@ -145,9 +145,9 @@ TEST_F(BoneyardTest, ctrlBOpensTheBoneyardFromAnotherView_afresh)
     openCategory(1);
     QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
     ASSERT_TRUE(shows(tree()));
-    EXPECT_FALSE(shows(panes().tvTreeview));
+    EXPECT_FALSE(shows(panes().siteTrees().siteTree()));
     EXPECT_EQ(tree()->nodeCount(), 13);
-    EXPECT_EQ(panes().TreeView2->selectedKey(), u"H"_s);
+    EXPECT_EQ(panes().categoryTree().tree()->selectedKey(), u"H"_s);
 
     visit(Today, u"Fresh"_s, u"http://fresh.example/"_s, {});
     window->menus().history->trigger();
@@ -363,7 +363,7 @@ TEST_F(BoneyardTest, altLeftAndAltTGoBackFromAnyNode_notToTheMenus)
         openBoneyard();
         select(visitKey(u"Z010627"_s, u"Monster"_s));
         test::altChord(window->windowHandle(), key);
-        EXPECT_TRUE(shows(panes().TreeView2));
+        EXPECT_TRUE(shows(panes().categoryTree().tree()));
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(tree()->nodeCount(), 0);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -388,7 +388,7 @@ TEST_F(BoneyardTest, labelsCannotBeEdited)
 class DamagedBoneyardTest : public test::MainWindowFixture
 {
 protected:
-    KeyedTree* tree() const { return panes().TreeView1; }
+    KeyedTree* tree() const { return panes().personalTree().tree(); }
 };
 
 TEST_F(DamagedBoneyardTest, foldersThatAreNoDatesAndCutRecordsNeverStopTheView)
@@ -404,7 +404,7 @@ TEST_F(DamagedBoneyardTest, foldersThatAreNoDatesAndCutRecordsNeverStopTheView)
     EXPECT_EQ(tree()->node(u"T1"_s)->text(0), QString());
     tree()->setCurrentItem(tree()->node(u"T2"_s));
     click(tree(), tree()->node(u"T2"_s));
-    EXPECT_TRUE(panes().Text2->toPlainText().isEmpty());
+    EXPECT_TRUE(panes().bottomPanel().description()->toPlainText().isEmpty());
     EXPECT_TRUE(errorLog().isEmpty());
 }
 

@@ -142,8 +142,8 @@ protected:
     QStringList topLevelTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < panes().TreeView1->topLevelItemCount(); ++i)
-            texts.append(panes().TreeView1->topLevelItem(i)->text(0));
+        for (int i = 0; i < panes().personalTree().tree()->topLevelItemCount(); ++i)
+            texts.append(panes().personalTree().tree()->topLevelItem(i)->text(0));
         texts.sort();
         return texts;
     }

@@ -162,7 +162,7 @@ TEST_F(GrabTest, theTopmostBrowser_isOfferedUnderItsPageTitle_andTheChosenFolder
     EXPECT_EQ(bookmarkFiles(), QStringList{u"Agencies/Jobs.07"_s});
     EXPECT_EQ(bookmarkFile(u"Agencies/Jobs.07"_s), grabbed(u"Jobs "_s, Copied));
     EXPECT_TRUE(state.siteViews.countShown);
-    EXPECT_EQ(panes().Text2->toPlainText(), u"Jobs Added to Hot Dogs"_s);
+    EXPECT_EQ(panes().bottomPanel().description()->toPlainText(), u"Jobs Added to Hot Dogs"_s);
     EXPECT_THAT(prompts.asked, IsEmpty());
     expectGrabOver();
 }
@@ -263,7 +263,7 @@ TEST_F(GrabTest, aPageGrabbedTwice_goesThroughTheDuplicateDialogue)
                                          u"\rThe New URL: \rhttps://jobs.example/moved"_s +
                                          u"\rOverWrite or Change Name"_s);
     EXPECT_EQ(disk(), first);
-    EXPECT_EQ(panes().sbStatusBar->simpleText(), u"Openings Cancelled "_s);
+    EXPECT_EQ(panes().statusBar()->simpleText(), u"Openings Cancelled "_s);
 }
 
 TEST_F(GrabTest, dismissingTheMenu_writesNothing_andGivesTheOtherItemsTheirVisibilityBack)
@@ -282,17 +282,17 @@ TEST_F(GrabTest, inTheHotDogsView_theNewBookmarkIsListedAtOnce_elsewhereTheTreeI
 {
     chooseFolder(u"Agencies"_s);
     grab({u"Before - Brave"_s});
-    EXPECT_EQ(panes().TreeView1->nodeCount(), 0);
+    EXPECT_EQ(panes().personalTree().tree()->nodeCount(), 0);
 
     openCategory(HotDogsNode);
-    const int listed = panes().TreeView1->nodeCount();
+    const int listed = panes().personalTree().tree()->nodeCount();
     chooseFolder(u"Agencies"_s);
     grab({u"Openings - Brave"_s});
 
-    const KeyedTree* tree = panes().TreeView1;
+    const KeyedTree* tree = panes().personalTree().tree();
     EXPECT_EQ(tree->nodeCount(), listed + 1);
     EXPECT_TRUE(shows(tree));
-    EXPECT_FALSE(panes().Picture17->isVisible());
+    EXPECT_FALSE(panes().categoryTree().cover()->isVisible());
     const QList<QTreeWidgetItem*> found = tree->findItems(u"Openings"_s, Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0]->parent()->text(0), u"Agencies"_s);
@@ -326,7 +326,7 @@ TEST_F(GrabTest, theAddButtonsMenu_afterAGrab_addsTheSelectedSiteAsBefore)
     grab({u"Openings - Brave"_s});
     // A folder of a later menu goes to the ordinary adding, not to the grab.
     openCategory(1);
-    click(panes().tvTreeview, panes().tvTreeview->node(u"S3"_s));
+    click(panes().siteTrees().siteTree(), panes().siteTrees().siteTree()->node(u"S3"_s));
     pressButton(BarButton::Add);
     ASSERT_TRUE(menus().createfolder->isVisible());
     const int agencies = captions(*menus().ditem).indexOf(u"Agencies"_s);

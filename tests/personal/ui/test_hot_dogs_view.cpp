@@ -67,10 +67,10 @@ protected:
         openCategory(HotDogsNode);
     }
 
-    KeyedTree* tree() const { return panes().TreeView1; }
+    KeyedTree* tree() const { return panes().personalTree().tree(); }
     HotDogsController& hotDogs() const { return window->hotDogs(); }
-    QString description() const { return panes().Text2->toPlainText(); }
-    StatusBarView& status() const { return *panes().sbStatusBar; }
+    QString description() const { return panes().bottomPanel().description()->toPlainText(); }
+    StatusBarView& status() const { return *panes().statusBar(); }
     QStringList rootTexts() const
     {
         QStringList texts;
@@ -139,7 +139,7 @@ TEST_F(HotDogsViewTest, theHotDogsNodeShowsTheFoldersInAlphabeticalOrder_withThe
     folder.write(u"bookmark/Jobs/readme.txt"_s, "not a bookmark");
     openHotDogs();
     ASSERT_TRUE(shows(tree()));
-    EXPECT_TRUE(shows(panes().Frame1));
+    EXPECT_TRUE(shows(panes().personalTree().iconBarStrip()));
     EXPECT_EQ(views().currentView(), View::HotDogs);
     EXPECT_EQ(views().returnPane(), Pane::HotDogs);
 
@@ -189,7 +189,7 @@ TEST_F(HotDogsViewTest, aSingleEmptyFolderIsOneNodeNotSelected_andNoFolderIsAnEm
 TEST_F(HotDogsViewTest, theIconBarHasTwentyIconButtons)
 {
     openHotDogs();
-    const QToolBar* bar = panes().Toolbar1;
+    const QToolBar* bar = panes().personalTree().iconBar();
     EXPECT_TRUE(bar->isVisibleTo(&panes()));
     EXPECT_EQ(bar->toolTip(), u"Change URL icons"_s);
     const QList<QAction*> buttons = bar->actions();
@@ -292,11 +292,11 @@ TEST_F(HotDogsViewTest, saveDescription_rewritesTheBookmarkWithTheBoxsText)
     select(dice);
     click(tree(), dice);
     hotDogs().addToComments();
-    ASSERT_FALSE(panes().Text2->isReadOnly());
-    ASSERT_TRUE(panes().Picture16->isVisibleTo(&panes()));
+    ASSERT_FALSE(panes().bottomPanel().description()->isReadOnly());
+    ASSERT_TRUE(panes().bottomPanel().saveButton()->isVisibleTo(&panes()));
 
-    panes().Text2->setPlainText(u"Call back"_s);
-    QTest::mouseClick(panes().Picture16, Qt::LeftButton);
+    panes().bottomPanel().description()->setPlainText(u"Call back"_s);
+    QTest::mouseClick(panes().bottomPanel().saveButton(), Qt::LeftButton);
     const QByteArray saved = folder.read(u"bookmark/Jobs/Dice.07"_s);
     EXPECT_EQ(saved, encodeHotDogRecord({7, u"Dice"_s, u"http://www.dice.com/"_s, u"Call back"_s}));
     EXPECT_EQ(saved.size(), 458 + 9);
@@ -306,29 +306,29 @@ TEST_F(HotDogsViewTest, saveDescription_rewritesTheBookmarkWithTheBoxsText)
 
     // An empty comment: the file is the 458 bytes before it.
     hotDogs().addToComments();
-    panes().Text2->clear();
-    QTest::mouseClick(panes().Picture16, Qt::LeftButton);
+    panes().bottomPanel().description()->clear();
+    QTest::mouseClick(panes().bottomPanel().saveButton(), Qt::LeftButton);
     EXPECT_EQ(folder.read(u"bookmark/Jobs/Dice.07"_s).size(), 458);
     EXPECT_EQ(readHotDog(file(u"Jobs/Dice.07"_s)).search, u"http://www.dice.com/"_s);
 
     // Beyond Windows-1252 the comment is kept as typed.
     hotDogs().addToComments();
-    panes().Text2->setPlainText(u"Перезвонить 📞"_s);
-    QTest::mouseClick(panes().Picture16, Qt::LeftButton);
+    panes().bottomPanel().description()->setPlainText(u"Перезвонить 📞"_s);
+    QTest::mouseClick(panes().bottomPanel().saveButton(), Qt::LeftButton);
     EXPECT_EQ(readHotDog(file(u"Jobs/Dice.07"_s)).descript, u"Перезвонить 📞"_s);
 
     // One the file cannot hold is refused with a word; the box keeps it to be shortened.
     const QByteArray before = folder.read(u"bookmark/Jobs/Dice.07"_s);
     hotDogs().addToComments();
     const QString tooLong(16384, u'ж');
-    panes().Text2->setPlainText(tooLong);
-    QTest::mouseClick(panes().Picture16, Qt::LeftButton);
+    panes().bottomPanel().description()->setPlainText(tooLong);
+    QTest::mouseClick(panes().bottomPanel().saveButton(), Qt::LeftButton);
     EXPECT_EQ(folder.read(u"bookmark/Jobs/Dice.07"_s), before);
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(
         prompts.texts()[0].startsWith(u"This description is longer than a Hot Dog can keep"_s));
     EXPECT_EQ(description(), tooLong);
-    EXPECT_FALSE(panes().Text2->isReadOnly());
+    EXPECT_FALSE(panes().bottomPanel().description()->isReadOnly());
 }
 
 TEST_F(HotDogsViewTest, commentsOnAFolderAsForABookmark)
@@ -532,7 +532,7 @@ TEST_F(HotDogsViewTest, theIconBarGivesTheBookmarkItsIcon_inItsFolderShownOpen)
     openHotDogs();
     select(bookmarkNode(u"Jobs"_s, u"Monster"_s));
     folderNode(u"Jobs"_s)->setExpanded(false);
-    panes().Toolbar1->actions()[19]->trigger();
+    panes().personalTree().iconBar()->actions()[19]->trigger();
     EXPECT_FALSE(QFile::exists(file(u"Jobs/Monster.13"_s)));
     EXPECT_EQ(readHotDog(file(u"Jobs/Monster.20"_s)), Monster);
     const QTreeWidgetItem* monster = bookmarkNode(u"Jobs"_s, u"Monster"_s);
@@ -544,7 +544,7 @@ TEST_F(HotDogsViewTest, theIconBarGivesTheBookmarkItsIcon_inItsFolderShownOpen)
     // A folder takes no icon.
     const auto before = disk();
     select(folderNode(u"Agencies"_s));
-    panes().Toolbar1->actions()[0]->trigger();
+    panes().personalTree().iconBar()->actions()[0]->trigger();
     EXPECT_EQ(disk(), before);
     EXPECT_FALSE(errorLog().contains("toobar1click"));
 }
@@ -576,9 +576,9 @@ TEST_F(HotDogsViewTest, ctrlHOpensTheHotDogsFromAnotherView)
     openCategory(1);
     QTest::keyClick(window->windowHandle(), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(shows(tree()));
-    EXPECT_FALSE(shows(panes().tvTreeview));
+    EXPECT_FALSE(shows(panes().siteTrees().siteTree()));
     EXPECT_EQ(views().currentView(), View::HotDogs);
-    EXPECT_EQ(panes().TreeView2->selectedKey(), u"B"_s);
+    EXPECT_EQ(panes().categoryTree().tree()->selectedKey(), u"B"_s);
     EXPECT_EQ(tree()->nodeCount(), 7);
     EXPECT_FALSE(errorLog().contains("hotdogs"));
 }
@@ -589,7 +589,7 @@ TEST_F(HotDogsViewTest, altLeftAndAltTGoBackFromAnyNode)
         openHotDogs();
         select(bookmarkNode(u"Jobs"_s, u"Monster"_s));
         test::altChord(window->windowHandle(), key);
-        EXPECT_TRUE(shows(panes().TreeView2));
+        EXPECT_TRUE(shows(panes().categoryTree().tree()));
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(views().currentView(), View::CategoryTree);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -53,7 +53,7 @@ protected:
         panel.Text3->setText(words);
         ASSERT_TRUE(test::UserKeys::press(panel.Text3, Qt::Key_Return));
     }
-    QTreeWidget* list() const { return panes().lvListView; }
+    QTreeWidget* list() const { return panes().resultList().list(); }
     QStringList rows() const
     {
         QStringList names;
@@ -67,7 +67,7 @@ protected:
     }
     QString status() const
     {
-        return panes().sbStatusBar->isSimple() ? panes().sbStatusBar->simpleText() : u"[panels]"_s;
+        return panes().statusBar()->isSimple() ? panes().statusBar()->simpleText() : u"[panels]"_s;
     }
     bool shows(const QWidget* widget) const { return widget->isVisibleTo(&panes()); }
 
@@ -78,12 +78,12 @@ protected:
 TEST_F(SearchViewsTest, fetchShowsTheFindPanelAndTheList_readingTheTableOnce)
 {
     menus().mnuToolsFetch->trigger();
-    EXPECT_TRUE(shows(panes().Frame2));
+    EXPECT_TRUE(shows(panes().resultList().findPanel()));
     EXPECT_TRUE(shows(list()));
-    EXPECT_FALSE(shows(panes().TreeView2));
-    EXPECT_FALSE(shows(panes().Frame5));
-    EXPECT_TRUE(shows(panes().WebsterPro2[6]));
-    EXPECT_FALSE(shows(panes().WebsterPro2[1]));
+    EXPECT_FALSE(shows(panes().categoryTree().tree()));
+    EXPECT_FALSE(shows(panes().categoryTree().shortcuts()));
+    EXPECT_TRUE(shows(panes().buttonBar().button(6)));
+    EXPECT_FALSE(shows(panes().buttonBar().button(1)));
     EXPECT_EQ(QApplication::focusWidget(), search->findPanel().Text3);
     EXPECT_TRUE(search->searchLoaded());
     EXPECT_EQ(views().currentView(), View::ResultList);
@@ -130,7 +130,8 @@ TEST_F(SearchViewsTest, enterListsTheFindsWithTheirDescriptionsAndPictures)
 
     // The rows open and describe their sites as the site trees do.
     click(list(), row(u"Jobs offered"_s));
-    EXPECT_EQ(panes().Text2->toPlainText(), u"The newsgroup of job offers."_s);
+    EXPECT_EQ(panes().bottomPanel().description()->toPlainText(),
+              u"The newsgroup of job offers."_s);
 }
 
 TEST_F(SearchViewsTest, allNeedsEveryWord)
@@ -204,7 +205,7 @@ TEST_F(SearchViewsTest, aMessageAlreadyInTheBarIsTakenAwayInsteadOfTheCount)
 {
     // The record count of a category load still stands when the search opens from the menu.
     openCategory(1);
-    ASSERT_TRUE(panes().sbStatusBar->isSimple());
+    ASSERT_TRUE(panes().statusBar()->isSimple());
     menus().mnuToolsFetch->trigger();
     find(u"sales"_s);
     EXPECT_EQ(status(), u"[panels]"_s);
@@ -222,7 +223,7 @@ TEST_F(SearchViewsTest, tabWalksThePanelInReadingOrderAndFromRetainToTheFindButt
     EXPECT_TRUE(panel.Option1[1]->isChecked());
     ASSERT_TRUE(test::UserKeys::press(panel.Option1[1], Qt::Key_Tab));
     ASSERT_TRUE(test::UserKeys::press(panel.Check2, Qt::Key_Tab));
-    EXPECT_EQ(QApplication::focusWidget(), panes().WebsterPro2[6]);
+    EXPECT_EQ(QApplication::focusWidget(), panes().buttonBar().button(6));
     EXPECT_EQ(panel.Label2->buddy(), panel.Text3);
 }
 
