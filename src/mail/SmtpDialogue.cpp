@@ -11,12 +11,13 @@ namespace scentry {
 
 namespace {
 
-constexpr int ServiceReady = 220;
-constexpr int Closing = 221;
-constexpr int Okay = 250;
-constexpr int StartMailInput = 354;
-constexpr int FirstError = 500;
-constexpr int LastError = 599;
+using SmtpReply::Closing;
+using SmtpReply::FirstError;
+using SmtpReply::LastError;
+using SmtpReply::Okay;
+using SmtpReply::ServiceReady;
+using SmtpReply::StartMailInput;
+
 constexpr int SendingDots = 10;
 
 const QString ErrorSending = u"Error sending mail..."_s;

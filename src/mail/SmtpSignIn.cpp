@@ -11,11 +11,12 @@ namespace scentry {
 
 namespace {
 
-constexpr int ServiceReady = 220;
-constexpr int Okay = 250;
-constexpr int AuthAccepted = 235;
-constexpr int AuthChallenge = 334;
-constexpr int FirstFailure = 400;
+using SmtpReply::AuthAccepted;
+using SmtpReply::AuthChallenge;
+using SmtpReply::FirstFailure;
+using SmtpReply::Okay;
+using SmtpReply::ServiceReady;
+
 constexpr qsizetype CodeWidth = 3;
 
 QByteArray lastLine(const QByteArray& data)
