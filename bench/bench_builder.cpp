@@ -3,7 +3,7 @@
 #include "core/ErrorLog.h"
 #include "core/FileSystem.h"
 #include "directory/DirectoryBuilder.h"
-#include "online/DirectoryInstall.h"
+#include "directory/DirectoryInstall.h"
 #include "platform/Clock.h"
 
 #include <QDir>

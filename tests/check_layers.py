@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a header from a layer it may not use.
 
-Layers, lowest first: platform (its ui/ part holds the widgets), core, the subsystems' logic,
-the shell, the subsystems' ui/ folders, and app on top. A folder includes only from layers
-below it and from itself; a subsystem's logic uses only the logic of subsystems named before it
-in SUBSYSTEMS, so their libraries never form a cycle; only app includes another subsystem's ui/.
+Layers, lowest first: platform (its ui/ part holds the widgets), core, archive (zip files, no
+network), the subsystems' logic, the shell, the subsystems' ui/ folders, and app on top. A folder
+includes only from layers below it and from itself; a subsystem's logic, and its ui/ folder, use
+only the logic of their own subsystem and of those named before it in SUBSYSTEMS, so no arrow
+runs up and the libraries never form a cycle; only app includes another subsystem's ui/.
 
 The panes under the button bar take turns under one owner: no source but the view-state owner
 shows or hides them (the main window's form makes them, hidden or shown, once). The form's
@@ -34,7 +35,7 @@ def layer_of(parts):
         return "platform/ui" if len(parts) > 2 and parts[1] == "ui" else "platform"
     if top in SUBSYSTEMS:
         return top + "/ui" if len(parts) > 2 and parts[1] == "ui" else top
-    if top in ("core", "shell", "app"):
+    if top in ("core", "archive", "shell", "app"):
         return top
     return None
 
@@ -48,15 +49,19 @@ def allowed(source, target):
         return target == "platform"
     if source == "core":
         return target == "platform"
+    if source == "archive":
+        return target in ("platform", "core")
     if source in SUBSYSTEMS:
-        return target in ("platform", "core") or (
+        return target in ("platform", "core", "archive") or (
             target in SUBSYSTEMS and SUBSYSTEMS.index(target) < SUBSYSTEMS.index(source))
     if source == "shell":
         return target in ("platform", "platform/ui", "core")
     if source.endswith("/ui"):
-        return target in ("platform", "platform/ui", "core", "shell") or target in SUBSYSTEMS
+        own = source.removesuffix("/ui")
+        return target in ("platform", "platform/ui", "core", "archive", "shell") or (
+            target in SUBSYSTEMS and SUBSYSTEMS.index(target) <= SUBSYSTEMS.index(own))
     if source == "tools":
-        return target in ("platform", "core") or target in SUBSYSTEMS
+        return target in ("platform", "core", "archive") or target in SUBSYSTEMS
     return True
 
 

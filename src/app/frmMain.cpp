@@ -19,6 +19,7 @@
 #include "directory/ui/DirectoryLoader.h"
 #include "directory/ui/DirectoryViews.h"
 #include "directory/ui/SiteViewsController.h"
+#include "mail/AddressBook.h"
 #include "mail/ui/MailCommands.h"
 #include "online/UpdateServer.h"
 #include "online/ui/BannerController.h"
@@ -120,7 +121,11 @@ void frmMain::createControllers(QNetworkAccessManager& network)
     m_personalTree->setContent(View::Boneyard, *m_boneyard);
     m_bookmarkTransfer = new BookmarkTransferController(m_services, this, this);
     m_popupMenus = new PopupMenus(this, m_menus->useroamly);
-    m_contextMenus = new ContextMenuController(*m_panes, *m_views, m_services, *m_popupMenus, this);
+    const auto addressLines = [this] {
+        return readAddressLines(m_services.state.paths().addressBookFile());
+    };
+    m_contextMenus = new ContextMenuController(*m_panes, *m_views, m_services, *m_popupMenus,
+                                               addressLines, this);
     m_adding = new AddingController(*m_panes, *m_views, m_services, *m_popupMenus,
                                     m_directory->lookup(), *m_boneyard, this);
     m_grab = new GrabController(*m_panes, *m_views, m_services, *m_popupMenus, *m_hotDogs, this);

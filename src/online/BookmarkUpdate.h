@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AppPaths.h"
-#include "online/ReleaseStatement.h"
+#include "online/SignedStatement.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "online/ProgramUpgrade.h"
 
+#include "archive/UnzipFiles.h"
 #include "core/SettingsStore.h"
-#include "online/UnzipFiles.h"
 #include "online/UpdateServer.h"
 #include "online/UpgradeVersion.h"
 

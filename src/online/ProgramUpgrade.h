@@ -2,7 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/Version.h"
-#include "online/ReleaseStatement.h"
+#include "online/SignedStatement.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
+#include "archive/UnzipFiles.h"
 #include "online/ProgramUpgrade.h"
-#include "online/UnzipFiles.h"
 #include "online/UpdateServer.h"
 #include "support/UpgradeRelease.h"
 

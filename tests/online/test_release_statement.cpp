@@ -1,5 +1,5 @@
-#include "online/ReleaseStatement.h"
-#include "online/ZipWriter.h"
+#include "archive/ZipWriter.h"
+#include "online/SignedStatement.h"
 #include "support/TestFolder.h"
 #include "support/UpgradeRelease.h"
 

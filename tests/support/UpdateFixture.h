@@ -1,10 +1,10 @@
 #pragma once
 
+#include "archive/ZipWriter.h"
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
 #include "core/SettingsStore.h"
 #include "directory/SourceDisguise.h"
-#include "online/ZipWriter.h"
 #include "platform/Cp1252.h"
 #include "support/FixedClock.h"
 #include "support/FtpTestServer.h"

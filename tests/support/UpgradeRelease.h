@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/ReleaseStatement.h"
+#include "archive/ZipWriter.h"
+#include "online/SignedStatement.h"
 #include "online/UpgradeSignature.h"
-#include "online/ZipWriter.h"
 #include "support/FtpTestServer.h"
 #include "support/UpdateFixture.h"
 

@@ -1,6 +1,6 @@
-#include "online/ReleaseStatement.h"
+#include "archive/ZipWriter.h"
+#include "online/SignedStatement.h"
 #include "online/UpgradeSignature.h"
-#include "online/ZipWriter.h"
 #include "support/TestFolder.h"
 #include "support/ToolRun.h"
 

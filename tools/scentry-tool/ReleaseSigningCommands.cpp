@@ -4,7 +4,7 @@
 #include "core/FileHelpers.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryTextFiles.h"
-#include "online/ReleaseStatement.h"
+#include "online/SignedStatement.h"
 #include "online/UpgradeSignature.h"
 #include "online/UpgradeVersion.h"
 

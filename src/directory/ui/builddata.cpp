@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/TextHelpers.h"
-#include "online/DirectoryInstall.h"
+#include "directory/DirectoryInstall.h"
 #include "platform/Prompts.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"

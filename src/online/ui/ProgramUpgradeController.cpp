@@ -1,11 +1,11 @@
 #include "online/ui/ProgramUpgradeController.h"
 
+#include "archive/UnzipFiles.h"
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/Version.h"
 #include "online/ProgramUpgrade.h"
-#include "online/UnzipFiles.h"
 #include "online/UpdateServer.h"
 #include "online/UpgradeVersion.h"
 #include "online/ui/frmFilecopy.h"

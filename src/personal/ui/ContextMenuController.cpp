@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "core/Failure.h"
 #include "directory/Records.h"
-#include "mail/AddressBook.h"
 #include "personal/HistoryOutline.h"
 #include "personal/HotDogStore.h"
 #include "personal/ui/MenuEntryList.h"
@@ -20,6 +19,8 @@
 #include <QCursor>
 #include <QMenu>
 #include <QTreeWidget>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +40,13 @@ QString literalCaption(QString text)
 
 ContextMenuController::ContextMenuController(Panes& panes, ViewStateController& views,
                                              const Services& services, PopupMenus& menus,
-                                             QObject* parent)
+                                             AddressLines addressLines, QObject* parent)
     : QObject(parent)
     , m_panes(panes)
     , m_views(views)
     , m_services(services)
     , m_menus(menus)
+    , m_addressLines(std::move(addressLines))
 {
     watchRightButton(m_panes.siteTrees().employerTree(), &ContextMenuController::openTree3Menu);
     watchRightButton(m_panes.siteTrees().siteTree(), &ContextMenuController::openTvTreeviewMenu);
@@ -168,8 +170,7 @@ void ContextMenuController::fillFolderList(MenuEntryList& list) const
 
 QStringList ContextMenuController::addressEntries() const
 {
-    return QStringList{u"New email address"_s, QString()} +
-           readAddressLines(m_services.state.paths().addressBookFile());
+    return QStringList{u"New email address"_s, QString()} + m_addressLines();
 }
 
 void ContextMenuController::setAddingCaption(const QString& caption)

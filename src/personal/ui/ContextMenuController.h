@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractItemView;
 
 namespace scentry {
@@ -24,8 +26,12 @@ class ContextMenuController : public QObject
     Q_OBJECT
 
 public:
+    // The address book's lines as the menus list them: the mail subsystem, which keeps the
+    // address book, reads them.
+    using AddressLines = std::function<QStringList()>;
+
     ContextMenuController(Panes& panes, ViewStateController& views, const Services& services,
-                          PopupMenus& menus, QObject* parent = nullptr);
+                          PopupMenus& menus, AddressLines addressLines, QObject* parent = nullptr);
 
     // The Add button: the folders of the Hot Dogs at the mouse.
     void openAddMenu();
@@ -52,6 +58,7 @@ private:
     ViewStateController& m_views;
     Services m_services;
     PopupMenus& m_menus;
+    AddressLines m_addressLines;
     // Where the right mouse button went down, on the screen.
     QPoint m_mouse;
 };

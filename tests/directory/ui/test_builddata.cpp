@@ -1,7 +1,7 @@
+#include "archive/ZipWriter.h"
 #include "directory/DirectoryReaders.h"
 #include "directory/SourceFixture.h"
 #include "directory/ui/builddata.h"
-#include "online/ZipWriter.h"
 #include "support/ServicesFixture.h"
 
 #include <QPointer>

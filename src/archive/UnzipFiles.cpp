@@ -1,4 +1,4 @@
-#include "online/UnzipFiles.h"
+#include "archive/UnzipFiles.h"
 
 #include <QDir>
 #include <QFile>

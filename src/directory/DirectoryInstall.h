@@ -1,8 +1,8 @@
 #pragma once
 
+#include "archive/ReleaseStatement.h"
+#include "archive/UnzipFiles.h"
 #include "directory/DirectoryBuilder.h"
-#include "online/ReleaseStatement.h"
-#include "online/UnzipFiles.h"
 
 #include <QByteArrayView>
 

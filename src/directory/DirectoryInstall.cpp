@@ -1,4 +1,4 @@
-#include "online/DirectoryInstall.h"
+#include "directory/DirectoryInstall.h"
 
 #include "core/FileHelpers.h"
 #include "directory/DirectoryTextFiles.h"

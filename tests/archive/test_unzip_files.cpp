@@ -1,5 +1,5 @@
-#include "online/UnzipFiles.h"
-#include "online/ZipWriter.h"
+#include "archive/UnzipFiles.h"
+#include "archive/ZipWriter.h"
 #include "support/TestFolder.h"
 
 #include <QDir>

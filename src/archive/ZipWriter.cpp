@@ -1,4 +1,4 @@
-#include "online/ZipWriter.h"
+#include "archive/ZipWriter.h"
 
 #include <QFile>
 
