@@ -36,11 +36,12 @@ BookmarkUpdate::BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock
 
 UpdateDates BookmarkUpdate::getinetopen()
 {
-    m_server.ftpFolder = u"bookmarks"_s;
+    m_server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
     UpdateDates dates;
     dates.serverReached = m_server.openFtp();
     if (dates.serverReached)
-        m_server.ftpTransfer(m_paths.serverStampFile(), u"update1.txt"_s, u"down");
+        m_server.ftpTransfer(m_paths.serverStampFile(), u"update1.txt"_s,
+                             UpdateServer::Direction::Down);
     dates.localDate = readLocalDate();
     dates.serverAnswered = QFile::exists(m_paths.serverStampFile());
     if (dates.serverAnswered)
@@ -78,13 +79,14 @@ bool BookmarkUpdate::isNewer(const QString& serverDate, const QString& localDate
 
 DirectoryRelease BookmarkUpdate::connectftp(const QString& announcedDate)
 {
-    m_server.ftpFolder = u"bookmarks"_s;
+    m_server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
     const bool connected = m_server.openFtp();
     // What an interrupted update left behind goes before the new archive comes.
     removeFolderTree(m_paths.unpackFolder());
     if (!connected)
         return {};
-    m_server.ftpTransfer(m_paths.updateStatement(), StatementName.toString(), u"down");
+    m_server.ftpTransfer(m_paths.updateStatement(), StatementName.toString(),
+                         UpdateServer::Direction::Down);
     DirectoryRelease release = judgeStatement(
         takeSignedStatement(m_paths.updateStatement(), m_settings.read(SettingKeys::updateKey),
                             ReleaseStatement::DirectoryKind),
@@ -93,7 +95,7 @@ DirectoryRelease BookmarkUpdate::connectftp(const QString& announcedDate)
         return release;
     QDir().mkpath(m_paths.unpackFolder());
     const QString archive = m_paths.updateArchive();
-    m_server.ftpTransfer(archive, u"update.zip"_s, u"down");
+    m_server.ftpTransfer(archive, u"update.zip"_s, UpdateServer::Direction::Down);
     if (!QFile::exists(archive)) {
         removeFolderTree(m_paths.unpackFolder());
         return {};

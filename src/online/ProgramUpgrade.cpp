@@ -38,7 +38,7 @@ ProgramUpgrade::ProgramUpgrade(AppPaths paths, UpdateServer& server, const Setti
 
 bool ProgramUpgrade::openTwice()
 {
-    m_server.ftpFolder = u"upgrade"_s;
+    m_server.setFtpFolder(UpdateServer::FtpFolder::Upgrade);
     // Only the second opening's failure is told: the user hears once that the server is out of
     // reach.
     m_server.openFtp(UpdateServer::FailureNotice::Quiet);
@@ -51,7 +51,7 @@ ProgramUpgrade::ServerVersion ProgramUpgrade::fetchServerVersion()
     ServerVersion answer;
     answer.reached = openTwice();
     if (answer.reached)
-        m_server.ftpTransfer(versionFile, u"upgrade.txt"_s, u"down");
+        m_server.ftpTransfer(versionFile, u"upgrade.txt"_s, UpdateServer::Direction::Down);
     if (QFile::exists(versionFile))
         answer.version = firstItemOf(versionFile);
     QFile::remove(versionFile);
@@ -63,7 +63,8 @@ std::optional<ReleaseStatement> ProgramUpgrade::fetchStatement()
     const QString statementFile = m_paths.upgradeStatement();
     QFile::remove(statementFile);
     if (openTwice())
-        m_server.ftpTransfer(statementFile, StatementName.toString(), u"down");
+        m_server.ftpTransfer(statementFile, StatementName.toString(),
+                             UpdateServer::Direction::Down);
     return takeSignedStatement(statementFile, m_settings.read(SettingKeys::upgradeKey),
                                ReleaseStatement::UpgradeKind);
 }
@@ -88,7 +89,7 @@ void ProgramUpgrade::downloadRelease()
     discardRelease();
     if (!openTwice())
         return;
-    m_server.ftpTransfer(m_paths.upgradeArchive(), u"upgrade.zip"_s, u"down");
+    m_server.ftpTransfer(m_paths.upgradeArchive(), u"upgrade.zip"_s, UpdateServer::Direction::Down);
 }
 
 bool ProgramUpgrade::releaseMatches(const ReleaseStatement& statement) const

@@ -32,14 +32,14 @@ ReportUploads::ReportUploads(AppPaths paths, UpdateServer& server, const Clock& 
     , m_homeFolder(std::move(homeFolder))
 {}
 
-bool ReportUploads::uploadTwiceOpened(const QString& folder, const QString& localPath,
+bool ReportUploads::uploadTwiceOpened(UpdateServer::FtpFolder folder, const QString& localPath,
                                       const QString& remoteName, UpdateServer::FailureNotice notice)
 {
-    m_server.ftpFolder = folder;
+    m_server.setFtpFolder(folder);
     m_server.openFtp(notice);
     if (!m_server.openFtp(notice))
         return false;
-    return m_server.ftpTransfer(localPath, remoteName, u"up", notice);
+    return m_server.ftpTransfer(localPath, remoteName, UpdateServer::Direction::Up, notice);
 }
 
 ReportUploads::ErrorLogUpload ReportUploads::puterror()
@@ -61,8 +61,8 @@ ReportUploads::ErrorLogUpload ReportUploads::puterror()
     if (!writeFileAtomically(copy, ErrorReportText(m_paths, m_homeFolder).forUpload(sent)))
         return ErrorLogUpload::Failed;
     try {
-        if (!uploadTwiceOpened(u"scerrors"_s, copy, errorReportName(m_clock.now()),
-                               UpdateServer::FailureNotice::Quiet))
+        if (!uploadTwiceOpened(UpdateServer::FtpFolder::Scerrors, copy,
+                               errorReportName(m_clock.now()), UpdateServer::FailureNotice::Quiet))
             return ErrorLogUpload::Failed;
     } catch (const Failure&) {
         return ErrorLogUpload::Failed;
@@ -97,8 +97,8 @@ void ReportUploads::reportlink(const BrokenLink& link, const QString& localBookm
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size())
         throw Failure::pathAccess(reportFile);
     file.close();
-    uploadTwiceOpened(u"linkreport"_s, reportFile, linkReportName(link.name, link.key),
-                      UpdateServer::FailureNotice::Tell);
+    uploadTwiceOpened(UpdateServer::FtpFolder::Linkreport, reportFile,
+                      linkReportName(link.name, link.key), UpdateServer::FailureNotice::Tell);
 }
 
 } // namespace scentry

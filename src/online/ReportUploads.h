@@ -46,7 +46,7 @@ public:
     void reportlink(const BrokenLink& link, const QString& localBookmarkDate);
 
 private:
-    bool uploadTwiceOpened(const QString& folder, const QString& localPath,
+    bool uploadTwiceOpened(UpdateServer::FtpFolder folder, const QString& localPath,
                            const QString& remoteName, UpdateServer::FailureNotice notice);
     void removeSentLines(const QByteArray& sent) const;
 

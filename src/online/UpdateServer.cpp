@@ -58,13 +58,28 @@ qint64 UpdateServer::downloadCap(const QString& remoteName) const
     return valid && cap > 0 ? cap : SettingKeys::archiveMaxBytes.defaultValue.toLongLong();
 }
 
+QString UpdateServer::folderName(FtpFolder ftpFolder)
+{
+    switch (ftpFolder) {
+    case FtpFolder::Bookmarks:
+        return u"bookmarks"_s;
+    case FtpFolder::Upgrade:
+        return u"upgrade"_s;
+    case FtpFolder::Scerrors:
+        return u"scerrors"_s;
+    case FtpFolder::Linkreport:
+        return u"linkreport"_s;
+    }
+    return {};
+}
+
 bool UpdateServer::openFtp(FailureNotice notice)
 {
     if (m_client.isBusy())
         throw Failure(u"The transfer is still busy with an earlier request"_s, BusyErrorNumber);
     QCoreApplication::processEvents();
     m_client.setEndpoint(endpoint());
-    m_client.setRemoteFolder(u"scv2/"_s + ftpFolder + u'/');
+    m_client.setRemoteFolder(u"scv2/"_s + folderName(m_ftpFolder) + u'/');
     if (!m_client.connectToServer()) {
         Q_EMIT connectionFailed();
         if (notice == FailureNotice::Tell)
@@ -76,11 +91,11 @@ bool UpdateServer::openFtp(FailureNotice notice)
 }
 
 bool UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteName,
-                               QStringView direction, FailureNotice notice)
+                               Direction direction, FailureNotice notice)
 {
     if (!openFtp(notice))
         return false;
-    const bool upload = direction == u"up";
+    const bool upload = direction == Direction::Up;
     m_downloading = !upload;
     m_notified = false;
     const bool moved = upload ? m_client.upload(localPath, remoteName)

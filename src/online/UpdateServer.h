@@ -27,9 +27,26 @@ public:
     UpdateServer(const SettingsStore& settings, Prompts& prompts, const ErrorLog& log,
                  QObject* parent = nullptr);
 
-    // The folder under "scv2/" the next opening chooses: "bookmarks", "upgrade", "scerrors" or
-    // "linkreport".
-    QString ftpFolder;
+    // The folders under "scv2/" on the server.
+    enum class FtpFolder
+    {
+        Bookmarks,
+        Upgrade,
+        Scerrors,
+        Linkreport
+    };
+    // Which way ftpTransfer moves a file.
+    enum class Direction
+    {
+        Up,
+        Down
+    };
+
+    // The folder the next opening chooses.
+    FtpFolder ftpFolder() const { return m_ftpFolder; }
+    void setFtpFolder(FtpFolder ftpFolder) { m_ftpFolder = ftpFolder; }
+    // The folder's name on the server: "bookmarks", "upgrade", "scerrors" or "linkreport".
+    static QString folderName(FtpFolder ftpFolder);
 
     // Whether a server that cannot be reached is told to the user: a transfer of the user's
     // asking tells; one running in the background, behind the user's work, does not.
@@ -44,10 +61,9 @@ public:
     // (unless quiet); returns false.
     // Throws a Failure numbered BusyErrorNumber while a transfer runs.
     bool openFtp(FailureNotice notice = FailureNotice::Tell);
-    // Moves one file: an upload when direction is "up", else a download; true when it went
-    // through. A download only ever leaves a whole file, and stops at the cap for its kind
-    // (downloadCap).
-    bool ftpTransfer(const QString& localPath, const QString& remoteName, QStringView direction,
+    // Moves one file up or down; true when it went through. A download only ever leaves a whole
+    // file, and stops at the cap for its kind (downloadCap).
+    bool ftpTransfer(const QString& localPath, const QString& remoteName, Direction direction,
                      FailureNotice notice = FailureNotice::Tell);
 
     // The most bytes a remote file may have: an archive ("….zip") what the setting allows, any
@@ -78,6 +94,7 @@ private:
     Prompts& m_prompts;
     const ErrorLog& m_log;
     FtpClient m_client;
+    FtpFolder m_ftpFolder = FtpFolder::Bookmarks;
     bool m_downloading = false;
     bool m_notified = false;
 };

@@ -81,14 +81,15 @@ TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysWhat
             break;
         }
         QSignalSpy failed(&server, &UpdateServer::connectionFailed);
-        server.ftpFolder = u"bookmarks"_s;
+        server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
         EXPECT_FALSE(server.openFtp()) << c.label;
         EXPECT_EQ(failed.count(), 1) << c.label;
         EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed\r"_s + c.words}) << c.label;
         EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains(c.words.toUtf8())) << c.label;
         EXPECT_FALSE(folder.read(u"scerror.txt"_s).contains("not the password")) << c.label;
 
-        server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, u"down");
+        server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s,
+                           UpdateServer::Direction::Down);
         EXPECT_FALSE(QFile::exists(local(u"update1.txt"_s))) << c.label;
         settings.save(SettingKeys::updateCaFile, QString());
     }
@@ -113,8 +114,8 @@ TEST_F(UpdateServerTest, aDownloadArrivesWholeFromTheChosenFolderAndShowsItsProg
     QSignalSpy shown(&server, &UpdateServer::bytesShown);
     QSignalSpy announced(&server, &UpdateServer::sizeAnnounced);
 
-    server.ftpFolder = u"upgrade"_s;
-    server.ftpTransfer(local(u"upgrade.zip"_s), u"upgrade.zip"_s, u"down");
+    server.setFtpFolder(UpdateServer::FtpFolder::Upgrade);
+    server.ftpTransfer(local(u"upgrade.zip"_s), u"upgrade.zip"_s, UpdateServer::Direction::Down);
 
     EXPECT_EQ(folder.read(u"upgrade.zip"_s), archive);
     EXPECT_GE(established.count(), 1);
@@ -132,8 +133,8 @@ TEST_F(UpdateServerTest, anEmptyFileShowsNoCountAndAnUploadShowsNone)
     QSignalSpy shown(&server, &UpdateServer::bytesShown);
     QSignalSpy announced(&server, &UpdateServer::sizeAnnounced);
 
-    server.ftpFolder = u"bookmarks"_s;
-    server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, u"down");
+    server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
+    server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, UpdateServer::Direction::Down);
     EXPECT_TRUE(QFile::exists(local(u"update1.txt"_s)));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last().at(0).toString(), u"Transfered: "_s);
@@ -142,8 +143,8 @@ TEST_F(UpdateServerTest, anEmptyFileShowsNoCountAndAnUploadShowsNone)
     shown.clear();
     ftp->put(u"scv2/scerrors/.keep"_s, {});
     folder.write(u"report.txt"_s, "a report\r\n");
-    server.ftpFolder = u"scerrors"_s;
-    server.ftpTransfer(local(u"report.txt"_s), u"v2report.txt"_s, u"up");
+    server.setFtpFolder(UpdateServer::FtpFolder::Scerrors);
+    server.ftpTransfer(local(u"report.txt"_s), u"v2report.txt"_s, UpdateServer::Direction::Up);
     EXPECT_EQ(ftp->read(u"scv2/scerrors/v2report.txt"_s), QByteArray("a report\r\n"));
     EXPECT_TRUE(shown.isEmpty());
 }
@@ -166,11 +167,12 @@ TEST_F(UpdateServerTest, downloadsStopAtTheCapOfTheirKind)
         {u"update.zip"_s, 50'000, true},
         {u"upgrade.zip"_s, 50'001, false},
     };
-    server.ftpFolder = u"bookmarks"_s;
+    server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote.toStdString());
         ftp->put(u"scv2/bookmarks/"_s + c.remote, QByteArray(c.size, '7'));
-        EXPECT_EQ(server.ftpTransfer(local(c.remote), c.remote, u"down"), c.arrives);
+        EXPECT_EQ(server.ftpTransfer(local(c.remote), c.remote, UpdateServer::Direction::Down),
+                  c.arrives);
         EXPECT_EQ(QFile::exists(local(c.remote)), c.arrives);
     }
     // A setting that is no size leaves the built-in cap.
@@ -195,8 +197,8 @@ TEST_F(UpdateServerTest, askingForASecondTransferWhileOneRunsIsTheBusyFailure)
         }
     });
 
-    server.ftpFolder = u"bookmarks"_s;
-    server.ftpTransfer(local(u"m1.dll"_s), u"update.zip"_s, u"down");
+    server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
+    server.ftpTransfer(local(u"m1.dll"_s), u"update.zip"_s, UpdateServer::Direction::Down);
 
     ASSERT_TRUE(nestedFailure.has_value());
     EXPECT_EQ(*nestedFailure, UpdateServer::BusyErrorNumber);
