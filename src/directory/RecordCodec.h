@@ -1,68 +1,119 @@
 #pragma once
 
+#include "core/RecordFields.h"
 #include "directory/Records.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
+
 namespace scentry {
 
-// Byte-exact layouts of the fixed-length records: little-endian signed integers and blank-padded
-// Windows-1252 text fields. Decoding takes any number of bytes; missing bytes read as zeros, the
-// way a record beyond the end of a file reads. Decoded text fields lose their outer blanks.
+// Byte-exact layouts of the directory's records. Each lists its fields once (fields()), in file
+// order; the writer and the reader walk that one list. Decoding a fixed record takes any number
+// of bytes: missing bytes read as zeros, the way a record beyond the end of a file reads.
+// Decoded text fields lose their outer blanks.
 template <typename Record> struct RecordLayout;
 
-template <> struct RecordLayout<CategoryRecord>
+// What every fixed-length layout offers, from its Length and its fields.
+template <typename Layout, typename Record> struct FixedRecordCodec
+{
+    static QByteArray encode(const Record& record)
+    {
+        QByteArray bytes(Layout::Length, Qt::Uninitialized);
+        encodeInto(record, bytes.data());
+        return bytes;
+    }
+    static void encodeInto(const Record& record, char* out)
+    {
+        RecordWriter writer(out, Layout::Length);
+        Layout::fields(writer, record);
+    }
+    static Record decode(QByteArrayView bytes)
+    {
+        RecordReader reader(bytes, Layout::Length);
+        Record record;
+        Layout::fields(reader, record);
+        return record;
+    }
+};
+
+template <>
+struct RecordLayout<CategoryRecord> : FixedRecordCodec<RecordLayout<CategoryRecord>, CategoryRecord>
 {
     static constexpr int Length = CategoryRecord::Length;
-    static QByteArray encode(const CategoryRecord& record);
-    static void encodeInto(const CategoryRecord& record, char* out);
-    static CategoryRecord decode(QByteArrayView bytes);
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.int32(r.categoryNumber)
+            .int32(r.entryId)
+            .text(r.name, CategoryRecord::TextWidth)
+            .text(r.description, CategoryRecord::TextWidth);
+    }
 };
 
-template <> struct RecordLayout<EntryRecord>
+template <>
+struct RecordLayout<EntryRecord> : FixedRecordCodec<RecordLayout<EntryRecord>, EntryRecord>
 {
     static constexpr int Length = EntryRecord::Length;
-    static QByteArray encode(const EntryRecord& record);
-    static void encodeInto(const EntryRecord& record, char* out);
-    static EntryRecord decode(QByteArrayView bytes);
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.int32(r.entryId)
+            .int16(r.kind)
+            .text(r.key, EntryRecord::KeyWidth)
+            .text(r.parentKey, EntryRecord::KeyWidth)
+            .text(r.name, EntryRecord::NameWidth);
+    }
 };
 
-template <> struct RecordLayout<IndexRecord>
+template <>
+struct RecordLayout<IndexRecord> : FixedRecordCodec<RecordLayout<IndexRecord>, IndexRecord>
 {
     static constexpr int Length = IndexRecord::Length;
-    static QByteArray encode(const IndexRecord& record);
-    static void encodeInto(const IndexRecord& record, char* out);
-    static IndexRecord decode(QByteArrayView bytes);
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.int32(r.position).int32(r.reserved);
+    }
 };
 
-template <> struct RecordLayout<SearchRecord>
+template <>
+struct RecordLayout<SearchRecord> : FixedRecordCodec<RecordLayout<SearchRecord>, SearchRecord>
 {
     static constexpr int Length = SearchRecord::Length;
-    static QByteArray encode(const SearchRecord& record);
-    static void encodeInto(const SearchRecord& record, char* out);
-    static SearchRecord decode(QByteArrayView bytes);
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.int32(r.searchNumber).int32(r.position).text(r.name, SearchRecord::NameWidth);
+    }
 };
 
-template <> struct RecordLayout<EmployerRecord>
+template <>
+struct RecordLayout<EmployerRecord> : FixedRecordCodec<RecordLayout<EmployerRecord>, EmployerRecord>
 {
     static constexpr int Length = EmployerRecord::Length;
-    static QByteArray encode(const EmployerRecord& record);
-    static void encodeInto(const EmployerRecord& record, char* out);
-    static EmployerRecord decode(QByteArrayView bytes);
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.int32(r.sequence).int32(r.entryId).text(r.name, EmployerRecord::NameWidth);
+    }
 };
 
 // The variable detail record: fixed head, then three length-prefixed texts. Texts longer than a
 // 16-bit length can carry are cut.
+template <> struct RecordLayout<DetailRecord>
+{
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.int32(r.entryId)
+            .int16(r.reserved)
+            .prefixedText(r.name)
+            .prefixedText(r.description)
+            .prefixedText(r.storedAddress);
+    }
+};
+
 QByteArray encodeDetailRecord(const DetailRecord& record);
 qsizetype encodedDetailSize(const DetailRecord& record);
 void encodeDetailRecordInto(const DetailRecord& record, char* out);
-
-// A blank-padded fixed text field of the given width, cut when longer.
-QByteArray fixedTextField(QStringView text, int width);
-// The text of a fixed field without its outer blanks (and the zeros of a read past the end).
-QString fixedFieldText(QByteArrayView field);
-// The same, as the field's own bytes.
-QByteArrayView fixedFieldBytes(QByteArrayView field);
+// The detail record at an offset in the file's bytes; nothing when a length in it is negative.
+std::optional<DetailRecord> decodeDetailRecord(QByteArrayView bytes, qint64 offset);
 
 } // namespace scentry

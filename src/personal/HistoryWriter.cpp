@@ -1,6 +1,7 @@
 #include "personal/HistoryWriter.h"
 
 #include "core/FileHelpers.h"
+#include "personal/EncodedRecordFields.h"
 #include "personal/NameCleaning.h"
 #include "personal/RecordText.h"
 #include "platform/Clock.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -16,29 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
-namespace {
-
-constexpr qsizetype MaxTextLength = 32767;
-
-} // namespace
-
 QByteArray encodeHistoryRecord(const HistoryRecord& record)
 {
-    const RecordTextEncoding encoding =
-        recordTextEncodingFor({record.name, record.url, record.text});
-    const QByteArray text = encodeRecordText(record.text, encoding, MaxTextLength);
-    QByteArray bytes;
-    bytes.reserve(HistoryRecord::HeaderLength + text.size());
-    char marker[4];
-    qToLittleEndian(static_cast<qint32>(encoding), marker);
-    bytes.append(marker, 4);
-    bytes += encodeRecordField(record.name, encoding, HistoryRecord::NameWidth);
-    bytes += encodeRecordField(record.url, encoding, HistoryRecord::UrlWidth);
-    char length[2];
-    qToLittleEndian(static_cast<qint16>(text.size()), length);
-    bytes.append(length, 2);
-    bytes += text;
-    return bytes;
+    EncodedRecordWriter writer(recordTextEncodingFor({record.name, record.url, record.text}),
+                               HistoryRecord::HeaderLength + record.text.size());
+    HistoryRecord::fields(writer, record);
+    return writer.bytes();
 }
 
 HistoryRecord decodeHistoryRecord(QByteArrayView bytes)
@@ -46,17 +29,8 @@ HistoryRecord decodeHistoryRecord(QByteArrayView bytes)
     HistoryRecord record;
     if (bytes.size() < HistoryRecord::HeaderLength)
         return record;
-    const RecordTextEncoding encoding =
-        recordTextEncodingOf(qFromLittleEndian<qint32>(bytes.data()));
-    record.name = decodeRecordText(bytes.sliced(4, HistoryRecord::NameWidth), encoding).trimmed();
-    record.url = decodeRecordText(
-                     bytes.sliced(4 + HistoryRecord::NameWidth, HistoryRecord::UrlWidth), encoding)
-                     .trimmed();
-    const auto length = qFromLittleEndian<qint16>(bytes.data() + HistoryRecord::HeaderLength - 2);
-    const qsizetype available = bytes.size() - HistoryRecord::HeaderLength;
-    record.text = decodeRecordText(
-        bytes.sliced(HistoryRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)),
-        encoding);
+    EncodedRecordReader reader(bytes);
+    HistoryRecord::fields(reader, record);
     return record;
 }
 

@@ -16,12 +16,19 @@ struct HistoryRecord
     static constexpr int HeaderLength = 456;
     static constexpr int NameWidth = 100;
     static constexpr int UrlWidth = 350;
+    static constexpr qsizetype MaxText = 32767;
 
     QString name;
     QString url;
     QString text;
 
     bool operator==(const HistoryRecord&) const = default;
+
+    // The fields in file order, for the writer and the reader alike.
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.marker().text(r.name, NameWidth).text(r.url, UrlWidth).prefixedText(r.text, MaxText);
+    }
 };
 
 // The record's bytes: the marker, name in 100 bytes, address in 350, the text's length in bytes

@@ -1,13 +1,11 @@
 #include "personal/HotDogFile.h"
 
 #include "core/FileHelpers.h"
+#include "personal/EncodedRecordFields.h"
 #include "personal/NameCleaning.h"
 #include "personal/RecordText.h"
 
 #include <QFile>
-#include <QtEndian>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -31,22 +29,10 @@ RecordTextEncoding encodingOf(const HotDogRecord& record)
 
 QByteArray encodeHotDogRecord(const HotDogRecord& record)
 {
-    const RecordTextEncoding encoding = encodingOf(record);
-    const QByteArray description =
-        encodeRecordText(record.descript, encoding, HotDogRecord::MaxDescription);
-    QByteArray bytes;
-    bytes.reserve(HotDogRecord::HeaderLength + description.size());
-    char number[4];
-    qToLittleEndian(static_cast<qint32>(encoding), number);
-    bytes.append(number, 4);
-    qToLittleEndian<qint16>(record.image, number);
-    bytes.append(number, 2);
-    bytes += encodeRecordField(record.sitenam, encoding, HotDogRecord::NameWidth);
-    bytes += encodeRecordField(record.search, encoding, HotDogRecord::UrlWidth);
-    qToLittleEndian(static_cast<qint16>(description.size()), number);
-    bytes.append(number, 2);
-    bytes += description;
-    return bytes;
+    EncodedRecordWriter writer(encodingOf(record),
+                               HotDogRecord::HeaderLength + record.descript.size());
+    HotDogRecord::fields(writer, record);
+    return writer.bytes();
 }
 
 HotDogRecord decodeHotDogRecord(QByteArrayView bytes)
@@ -54,18 +40,8 @@ HotDogRecord decodeHotDogRecord(QByteArrayView bytes)
     HotDogRecord record;
     if (bytes.size() < HotDogRecord::HeaderLength)
         return record;
-    const RecordTextEncoding encoding =
-        recordTextEncodingOf(qFromLittleEndian<qint32>(bytes.data()));
-    record.image = qFromLittleEndian<qint16>(bytes.data() + 4);
-    record.sitenam = decodeRecordText(bytes.sliced(6, HotDogRecord::NameWidth), encoding).trimmed();
-    record.search = decodeRecordText(
-                        bytes.sliced(6 + HotDogRecord::NameWidth, HotDogRecord::UrlWidth), encoding)
-                        .trimmed();
-    const auto length = qFromLittleEndian<qint16>(bytes.data() + HotDogRecord::HeaderLength - 2);
-    const qsizetype available = bytes.size() - HotDogRecord::HeaderLength;
-    record.descript = decodeRecordText(
-        bytes.sliced(HotDogRecord::HeaderLength, std::clamp<qsizetype>(length, 0, available)),
-        encoding);
+    EncodedRecordReader reader(bytes);
+    HotDogRecord::fields(reader, record);
     return record;
 }
 

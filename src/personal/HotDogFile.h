@@ -22,6 +22,16 @@ struct HotDogRecord
     QString descript;
 
     bool operator==(const HotDogRecord&) const = default;
+
+    // The fields in file order, for the writer and the reader alike.
+    template <typename Fields, typename Record> static void fields(Fields& f, Record& r)
+    {
+        f.marker()
+            .int16(r.image)
+            .text(r.sitenam, NameWidth)
+            .text(r.search, UrlWidth)
+            .prefixedText(r.descript, MaxDescription);
+    }
 };
 
 // The file's bytes: the marker, the icon number, the name in 100 bytes, the address in 350, the
