@@ -2,6 +2,7 @@
 #include "support/FtpTestServer.h"
 #include "support/TestFolder.h"
 
+#include <QEventLoop>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,23 @@ double threadCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// A download from a slow server: the main thread waits in an event loop meanwhile, and should
+// Runs the request the client was just asked for to its end, the event loop turning meanwhile as
+// the program's own does.
+bool finishes(FtpClient& client, bool started)
+{
+    if (!started)
+        return false;
+    QEventLoop loop;
+    bool succeeded = false;
+    QObject::connect(&client, &FtpClient::finished, &loop, [&](bool ok) {
+        succeeded = ok;
+        loop.quit();
+    });
+    loop.exec();
+    return succeeded;
+}
+
+// A download from a slow server: the main thread's event loop goes on meanwhile, and should
 // sleep through it rather than poll. Reports the main thread's CPU seconds per wall second.
 void BM_FtpDownloadWait(benchmark::State& state)
 {
@@ -45,7 +62,7 @@ void BM_FtpDownloadWait(benchmark::State& state)
     endpoint.password = server.password();
     client.setEndpoint(endpoint);
     client.setRemoteFolder(u"scv2/bookmarks/"_s);
-    if (!client.connectToServer()) {
+    if (!finishes(client, client.connectToServer())) {
         state.SkipWithError(client.lastError().toStdString().c_str());
         return;
     }
@@ -55,8 +72,8 @@ void BM_FtpDownloadWait(benchmark::State& state)
         QFile::remove(local.file(u"directory.zip"_s));
         const double cpuBefore = threadCpuSeconds();
         const auto wallBefore = std::chrono::steady_clock::now();
-        const bool downloaded =
-            client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), FileSize);
+        const bool downloaded = finishes(
+            client, client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), FileSize));
         wall +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
         cpu += threadCpuSeconds() - cpuBefore;

@@ -11,6 +11,11 @@ The panes under the button bar take turns under one owner: no source but the vie
 shows or hides them (the main window's form makes them, hidden or shown, once). The form's
 internals stay in the shell: the controllers see the panes through their narrow classes, and only
 the main window, which makes the form, includes it.
+
+Network work runs as jobs that tell their end by signals: the code that talks to a server, and the
+windows that follow it, never wait in a nested event loop. Only the download window may let events
+through, to repaint while the directory is built, which is local work; the desktop's password store
+is waited for in platform/, over D-Bus.
 """
 
 import pathlib
@@ -24,6 +29,9 @@ PANE_SWITCH = re.compile(r"\b(?:" + PANES + r"|button\([\w:]+\))->(?:show|hide|s
 PANE_OWNERS = {"shell/ViewStateController.cpp", "shell/MainPanes.cpp"}
 FORM_INTERNALS = "shell/MainPanes.h"
 FORM_OWNERS = {"app/frmMain.h", "app/frmMain.cpp"}
+NESTED_LOOP = re.compile(r"\bQEventLoop\b|\bprocessEvents\s*\(|\bQDialog::exec\b|\.exec\(\)")
+NETWORK_LAYERS = {"mail", "mail/ui", "online", "online/ui"}
+LOCAL_REPAINTS = {"online/ui/frmFilecopy.cpp"}
 
 
 def layer_of(parts):
@@ -80,6 +88,10 @@ def check(root):
             if below_src not in PANE_OWNERS and PANE_SWITCH.search(line):
                 problems.append(f"{path.relative_to(root)}:{number}: only the view-state owner "
                                 f"shows or hides a pane")
+            if (source in NETWORK_LAYERS and below_src not in LOCAL_REPAINTS
+                    and NESTED_LOOP.search(line.split("//")[0])):
+                problems.append(f"{path.relative_to(root)}:{number}: network code waits in a "
+                                f"nested event loop; follow the job's signals instead")
             match = INCLUDE.match(line)
             if not match or "/" not in match.group(1):
                 continue
@@ -100,7 +112,8 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) across the layers or pane(s) switched elsewhere")
+        print(f"{len(problems)} include(s) across the layers, pane(s) switched elsewhere or "
+              f"nested wait(s) in network code")
         return 1
     print("Every include keeps to the layers")
     return 0

@@ -502,11 +502,10 @@ void frmMain::onActivate()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // A transfer with the update server is waiting in a loop below; the window goes after it.
-    if (m_updateServer->isBusy()) {
-        event->ignore();
-        return;
-    }
+    // A transfer still running is given up: the directory in use stays as it is.
+    m_bookmarkUpdate->abandon();
+    m_programUpgrade->abandon();
+    m_updateServer->cancel();
     queryUnload();
     unload();
     event->accept();

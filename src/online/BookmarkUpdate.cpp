@@ -27,26 +27,42 @@ DirectoryRelease refused(Outcome outcome, const QString& why)
 } // namespace
 
 BookmarkUpdate::BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock& clock,
-                               const SettingsStore& settings)
-    : m_paths(std::move(paths))
+                               const SettingsStore& settings, QObject* parent)
+    : QObject(parent)
+    , m_paths(std::move(paths))
     , m_server(server)
     , m_clock(clock)
     , m_settings(settings)
 {}
 
-UpdateDates BookmarkUpdate::getinetopen()
+template <typename Next> void BookmarkUpdate::then(FtpJob* job, Next next)
+{
+    connect(job, &FtpJob::finished, this, next);
+}
+
+void BookmarkUpdate::getinetopen()
 {
     m_server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
+    then(m_server.openFtp(), [this](bool reached) {
+        if (!reached) {
+            readDates(false);
+            return;
+        }
+        then(m_server.ftpTransfer(m_paths.serverStampFile(), u"update1.txt"_s,
+                                  UpdateServer::Direction::Down),
+             [this] { readDates(true); });
+    });
+}
+
+void BookmarkUpdate::readDates(bool serverReached)
+{
     UpdateDates dates;
-    dates.serverReached = m_server.openFtp();
-    if (dates.serverReached)
-        m_server.ftpTransfer(m_paths.serverStampFile(), u"update1.txt"_s,
-                             UpdateServer::Direction::Down);
+    dates.serverReached = serverReached;
     dates.localDate = readLocalDate();
     dates.serverAnswered = QFile::exists(m_paths.serverStampFile());
     if (dates.serverAnswered)
         dates.serverDate = takeServerDate();
-    return dates;
+    Q_EMIT datesRead(dates);
 }
 
 QString BookmarkUpdate::readLocalDate()
@@ -77,36 +93,70 @@ bool BookmarkUpdate::isNewer(const QString& serverDate, const QString& localDate
     return local.date().daysTo(server.date()) > 0;
 }
 
-DirectoryRelease BookmarkUpdate::connectftp(const QString& announcedDate)
+void BookmarkUpdate::connectftp(const QString& announcedDate)
 {
     m_server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
-    const bool connected = m_server.openFtp();
+    FtpJob* opening = m_server.openFtp();
+    m_cancelled = false;
     // What an interrupted update left behind goes before the new archive comes.
     removeFolderTree(m_paths.unpackFolder());
-    if (!connected)
-        return {};
-    m_server.ftpTransfer(m_paths.updateStatement(), StatementName.toString(),
-                         UpdateServer::Direction::Down);
-    DirectoryRelease release = judgeStatement(
+    then(opening, [this, announcedDate](bool connected) {
+        if (!connected) {
+            endFetch({});
+            return;
+        }
+        then(m_server.ftpTransfer(m_paths.updateStatement(), StatementName.toString(),
+                                  UpdateServer::Direction::Down),
+             [this, announcedDate] { onStatementArrived(announcedDate); });
+    });
+}
+
+void BookmarkUpdate::onStatementArrived(const QString& announcedDate)
+{
+    if (m_cancelled) {
+        endFetch({});
+        return;
+    }
+    const DirectoryRelease release = judgeStatement(
         takeSignedStatement(m_paths.updateStatement(), m_settings.read(SettingKeys::updateKey),
                             ReleaseStatement::DirectoryKind),
         announcedDate, installedDate());
-    if (release.outcome != Outcome::Arrived)
-        return release;
+    if (release.outcome != Outcome::Arrived) {
+        endFetch(release);
+        return;
+    }
     QDir().mkpath(m_paths.unpackFolder());
-    const QString archive = m_paths.updateArchive();
-    m_server.ftpTransfer(archive, u"update.zip"_s, UpdateServer::Direction::Down);
-    if (!QFile::exists(archive)) {
-        removeFolderTree(m_paths.unpackFolder());
-        return {};
+    then(m_server.ftpTransfer(m_paths.updateArchive(), u"update.zip"_s,
+                              UpdateServer::Direction::Down),
+         [this, release] { onArchiveArrived(release); });
+}
+
+void BookmarkUpdate::onArchiveArrived(const DirectoryRelease& release)
+{
+    if (!QFile::exists(m_paths.updateArchive())) {
+        endFetch({});
+        return;
     }
-    if (!archiveMatches(*release.statement, archive)) {
-        removeFolderTree(m_paths.unpackFolder());
-        return refused(Outcome::NotVerified,
-                       u"the archive is not the one the statement for %1 names"_s.arg(
-                           release.statement->release));
+    if (!archiveMatches(*release.statement, m_paths.updateArchive())) {
+        endFetch(refused(Outcome::NotVerified,
+                         u"the archive is not the one the statement for %1 names"_s.arg(
+                             release.statement->release)));
+        return;
     }
-    return release;
+    endFetch(release);
+}
+
+void BookmarkUpdate::endFetch(const DirectoryRelease& release)
+{
+    if (release.outcome != Outcome::Arrived)
+        removeFolderTree(m_paths.unpackFolder());
+    Q_EMIT releaseFetched(release);
+}
+
+void BookmarkUpdate::cancel()
+{
+    m_cancelled = true;
+    m_server.cancel();
 }
 
 DirectoryRelease BookmarkUpdate::judgeStatement(const std::optional<ReleaseStatement>& statement,

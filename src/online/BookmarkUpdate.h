@@ -4,6 +4,7 @@
 #include "online/SignedStatement.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,7 @@
 namespace scentry {
 
 class Clock;
+class FtpJob;
 class SettingsStore;
 class UpdateServer;
 
@@ -49,24 +51,29 @@ struct DirectoryRelease
 };
 
 // The steps of a bookmark update that talk to the server: fetching the dates, the signed
-// statement and the archive.
-class BookmarkUpdate
+// statement and the archive. Each starts jobs on the server and tells its end by a signal.
+class BookmarkUpdate : public QObject
 {
+    Q_OBJECT
+
 public:
     // The signed statement's name on the server, beside "update.zip".
     static constexpr QStringView StatementName = u"update.zip.statement";
 
     BookmarkUpdate(AppPaths paths, UpdateServer& server, const Clock& clock,
-                   const SettingsStore& settings);
+                   const SettingsStore& settings, QObject* parent = nullptr);
 
-    // Fetches the server's date and reads the local one; a missing "update.txt" is written with
-    // the current date and time, which is then the local date.
-    UpdateDates getinetopen();
-    // Fetches the signed statement and, only when it verifies for a release newer than the
-    // directory in use, the archive into a fresh unpacking folder. The announced date is the
-    // server's date the check read, which the signed one must match; empty when the update was
-    // asked for without a check.
-    DirectoryRelease connectftp(const QString& announcedDate);
+    // Starts fetching the server's date; datesRead follows with it and the local one. A missing
+    // "update.txt" is written with the current date and time, which is then the local date.
+    // Throws a Failure numbered UpdateServer::BusyErrorNumber while the server is busy.
+    void getinetopen();
+    // Starts fetching the signed statement and, only when it verifies for a release newer than
+    // the directory in use, the archive into a fresh unpacking folder; releaseFetched follows.
+    // The announced date is the server's date the check read, which the signed one must match;
+    // empty when the update was asked for without a check. Throws as getinetopen does.
+    void connectftp(const QString& announcedDate);
+    // Ends a running fetch: the release counts as not arrived and the unpacking folder is gone.
+    void cancel();
 
     // Whether the server's release is at least one calendar day newer than the last build. A
     // local date that cannot be read counts as now.
@@ -80,14 +87,26 @@ public:
     // that ships with the program, its build's.
     QString installedDate();
 
+Q_SIGNALS:
+    void datesRead(const scentry::UpdateDates& dates);
+    void releaseFetched(const scentry::DirectoryRelease& release);
+
 private:
     QString readLocalDate();
     QString takeServerDate();
+    void readDates(bool serverReached);
+    void onStatementArrived(const QString& announcedDate);
+    void onArchiveArrived(const DirectoryRelease& release);
+    // Ends connectftp with the release, discarding the unpacking folder unless it arrived.
+    void endFetch(const DirectoryRelease& release);
+    // Calls next with the job's outcome when it ends, unless this object has gone meanwhile.
+    template <typename Next> void then(FtpJob* job, Next next);
 
     AppPaths m_paths;
     UpdateServer& m_server;
     const Clock& m_clock;
     const SettingsStore& m_settings;
+    bool m_cancelled = false;
 };
 
 } // namespace scentry

@@ -2,7 +2,6 @@
 
 #include "online/CurlFtpSession.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
@@ -37,9 +36,9 @@ bool isPlainHost(const QString& host)
 // What the worker shares with the caller's thread during one request.
 struct Call
 {
-    FtpClient* client;
-    std::atomic<qint64>* bytes;
-    const std::atomic<bool>* abort;
+    FtpClient* client = nullptr;
+    std::atomic<qint64>* bytes = nullptr;
+    const std::atomic<bool>* abort = nullptr;
     bool upload = false;
     bool announced = false;
     qint64 reported = 0;
@@ -126,11 +125,26 @@ QString ftpFailureWords(FtpFailure failure)
         return u"The file is larger than a download may be."_s;
     case FtpFailure::LocalFile:
         return u"The file could not be read or written on this computer."_s;
+    case FtpFailure::Cancelled:
+        return u"The transfer was cancelled."_s;
     case FtpFailure::Other:
         break;
     }
     return u"The connection to the update server failed."_s;
 }
+
+// One request while it runs: what the worker fills in and what is judged on its return.
+struct FtpClient::Running
+{
+    Request request = Request::EnterFolder;
+    QString remoteName;
+    qint64 maxBytes = 0;
+    std::unique_ptr<QIODevice> file;
+    DownloadSink sink;
+    Call call;
+    CURLcode result = CURLE_OK;
+    curl_socket_t controlSocket = CURL_SOCKET_BAD;
+};
 
 FtpClient::FtpClient(QObject* parent)
     : QObject(parent)
@@ -141,12 +155,10 @@ FtpClient::FtpClient(QObject* parent)
 FtpClient::~FtpClient()
 {
     m_abort = true;
-    if (m_busy && m_session)
+    if (m_session)
         m_session->wake();
     if (m_worker.joinable())
         m_worker.join();
-    if (m_waiting != nullptr)
-        m_waiting->quit();
 }
 
 bool FtpClient::refuseWhileBusy()
@@ -190,13 +202,11 @@ bool FtpClient::connectToServer()
         return false;
     if (m_connected && m_session && m_session->endpoint() == m_endpoint &&
         m_connectedFolder == m_folder) {
-        fail(FtpFailure::None, {});
+        finishLater(FtpFailure::None, {});
         return true;
     }
     m_connected = false;
-    if (!perform(Request::EnterFolder, {}, nullptr))
-        return false;
-    m_connectedFolder = m_folder;
+    start(Request::EnterFolder, {}, nullptr);
     return true;
 }
 
@@ -204,17 +214,13 @@ bool FtpClient::download(const QString& remoteName, const QString& localPath, qi
 {
     if (refuseWhileBusy())
         return false;
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(FtpFailure::LocalFile, u"cannot write %1: %2"_s.arg(localPath, file.errorString()));
-        return false;
+    auto file = std::make_unique<QSaveFile>(localPath);
+    if (!file->open(QIODevice::WriteOnly)) {
+        finishLater(FtpFailure::LocalFile,
+                    u"cannot write %1: %2"_s.arg(localPath, file->errorString()));
+        return true;
     }
-    if (!perform(Request::Download, remoteName, &file, maxBytes))
-        return false;
-    if (!file.commit()) {
-        fail(FtpFailure::LocalFile, u"cannot write %1: %2"_s.arg(localPath, file.errorString()));
-        return false;
-    }
+    start(Request::Download, remoteName, std::move(file), maxBytes);
     return true;
 }
 
@@ -222,12 +228,23 @@ bool FtpClient::upload(const QString& localPath, const QString& remoteName)
 {
     if (refuseWhileBusy())
         return false;
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(FtpFailure::LocalFile, u"cannot read %1: %2"_s.arg(localPath, file.errorString()));
-        return false;
+    auto file = std::make_unique<QFile>(localPath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        finishLater(FtpFailure::LocalFile,
+                    u"cannot read %1: %2"_s.arg(localPath, file->errorString()));
+        return true;
     }
-    return perform(Request::Upload, remoteName, &file);
+    start(Request::Upload, remoteName, std::move(file));
+    return true;
+}
+
+void FtpClient::cancel()
+{
+    if (!m_busy || !m_running)
+        return;
+    m_abort = true;
+    if (m_session)
+        m_session->wake();
 }
 
 void FtpClient::disconnectFromServer()
@@ -239,14 +256,36 @@ void FtpClient::disconnectFromServer()
     m_connected = false;
 }
 
-bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* file,
-                        qint64 maxBytes)
+void FtpClient::finishLater(FtpFailure failure, const QString& error)
+{
+    m_busy = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, failure, error] {
+            m_busy = false;
+            fail(failure, error);
+            Q_EMIT finished(failure == FtpFailure::None);
+        },
+        Qt::QueuedConnection);
+}
+
+void FtpClient::start(Request request, const QString& remoteName, std::unique_ptr<QIODevice> file,
+                      qint64 maxBytes)
 {
     if (!isPlainHost(m_endpoint.host)) {
-        fail(FtpFailure::HostNotFound, u"not a host name: %1"_s.arg(m_endpoint.host));
         m_connected = false;
-        return false;
+        finishLater(FtpFailure::HostNotFound, u"not a host name: %1"_s.arg(m_endpoint.host));
+        return;
     }
+    m_running = std::make_unique<Running>();
+    Running& running = *m_running;
+    running.request = request;
+    running.remoteName = remoteName;
+    running.maxBytes = maxBytes;
+    running.file = std::move(file);
+    running.sink = {running.file.get(), maxBytes};
+    running.call = {this, &m_bytes, &m_abort, request == Request::Upload};
+
     CurlFtpSession& current = session();
     CURL* handle = current.handle();
     const QByteArray url = current.url(m_folder, remoteName);
@@ -254,71 +293,77 @@ bool FtpClient::perform(Request request, const QString& remoteName, QIODevice* f
     curl_easy_setopt(handle, CURLOPT_NOBODY, request == Request::EnterFolder ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, request == Request::Upload ? 1L : 0L);
     const bool download = request == Request::Download;
-    DownloadSink sink{file, maxBytes};
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, download ? static_cast<void*>(&sink) : nullptr);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA,
+                     download ? static_cast<void*>(&running.sink) : nullptr);
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(download ? maxBytes : 0));
     curl_easy_setopt(handle, CURLOPT_READDATA,
-                     request == Request::Upload ? static_cast<void*>(file) : nullptr);
+                     request == Request::Upload ? static_cast<void*>(running.file.get()) : nullptr);
     if (request == Request::Upload)
-        curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file->size()));
+        curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
+                         static_cast<curl_off_t>(running.file->size()));
     if (request != Request::EnterFolder)
         m_bytes = 0;
-    Call call{this, &m_bytes, &m_abort, request == Request::Upload};
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &call);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &running.call);
     current.clearErrorText();
     m_abort = false;
-
-    CURLcode result = CURLE_OK;
-    curl_socket_t controlSocket = CURL_SOCKET_BAD;
     m_busy = true;
-    if (!runOnWorker([&current, &result, &controlSocket, this] {
-            result = current.perform(m_abort, controlSocket);
-        }))
-        return false;
-    if (request != Request::EnterFolder) {
-        if (result == CURLE_OK)
-            m_bytes = request == Request::Upload ? file->size() : file->pos();
-        if (m_bytes.load() != call.reported)
-            Q_EMIT progressed(m_bytes.load());
-    }
-    m_busy = false;
-
-    // A refused file leaves the logged-in control connection in curl's cache; a dead server
-    // or a failed log-in does not.
-    m_connected = result == CURLE_OK || (request != Request::EnterFolder && m_connected &&
-                                         controlSocket != CURL_SOCKET_BAD);
-    if (result == CURLE_OK) {
-        fail(FtpFailure::None, {});
-        return true;
-    }
-    if (sink.exceeded || result == CURLE_FILESIZE_EXCEEDED) {
-        fail(FtpFailure::TooLarge,
-             u"%1 is larger than the %2 bytes allowed"_s.arg(remoteName).arg(maxBytes), result);
-        return false;
-    }
-    const QString words = current.failureText(result);
-    fail(failureOf(result, words), words, result);
-    return false;
+    m_worker = std::thread([this, &current, &running] {
+        running.result = current.perform(m_abort, running.controlSocket);
+        QMetaObject::invokeMethod(this, &FtpClient::onWorkerDone, Qt::QueuedConnection);
+    });
 }
 
-bool FtpClient::runOnWorker(const std::function<void()>& job)
+void FtpClient::onWorkerDone()
 {
-    const QPointer<FtpClient> alive(this);
-    QEventLoop loop;
-    m_waiting = &loop;
-    m_worker = std::thread([job, &loop] {
-        job();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    if (alive.isNull())
-        return false;
-    m_waiting = nullptr;
     m_worker.join();
-    return true;
+    const std::unique_ptr<Running> running = std::move(m_running);
+    if (running->request != Request::EnterFolder) {
+        if (running->result == CURLE_OK)
+            m_bytes =
+                running->request == Request::Upload ? running->file->size() : running->file->pos();
+        if (m_bytes.load() != running->call.reported)
+            Q_EMIT progressed(m_bytes.load());
+    }
+    judge(*running);
+    m_busy = false;
+    Q_EMIT finished(m_lastFailure == FtpFailure::None);
+}
+
+void FtpClient::judge(const Running& running)
+{
+    const CURLcode result = running.result;
+    // A refused file leaves the logged-in control connection in curl's cache; a dead server
+    // or a failed log-in does not.
+    m_connected = result == CURLE_OK || (running.request != Request::EnterFolder && m_connected &&
+                                         running.controlSocket != CURL_SOCKET_BAD);
+    if (result == CURLE_OK) {
+        if (running.request == Request::EnterFolder)
+            m_connectedFolder = m_folder;
+        auto* saved = dynamic_cast<QSaveFile*>(running.file.get());
+        if (saved != nullptr && !saved->commit()) {
+            fail(FtpFailure::LocalFile,
+                 u"cannot write %1: %2"_s.arg(saved->fileName(), saved->errorString()));
+            return;
+        }
+        fail(FtpFailure::None, {});
+        return;
+    }
+    if (m_abort.load()) {
+        fail(FtpFailure::Cancelled, u"cancelled"_s, result);
+        return;
+    }
+    if (running.sink.exceeded || result == CURLE_FILESIZE_EXCEEDED) {
+        fail(FtpFailure::TooLarge,
+             u"%1 is larger than the %2 bytes allowed"_s.arg(running.remoteName)
+                 .arg(running.maxBytes),
+             result);
+        return;
+    }
+    const QString words = m_session->failureText(result);
+    fail(failureOf(result, words), words, result);
 }
 
 } // namespace scentry

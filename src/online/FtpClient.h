@@ -4,11 +4,9 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <thread>
 
-class QEventLoop;
 class QIODevice;
 
 namespace scentry {
@@ -52,6 +50,8 @@ enum class FtpFailure
     TooLarge,
     // The local file could not be read or written.
     LocalFile,
+    // The request was ended on this side before it was done.
+    Cancelled,
     Other,
 };
 
@@ -60,16 +60,17 @@ QString ftpFailureWords(FtpFailure failure);
 
 // One FTP account on the update server: logs in, keeps the control connection between calls and
 // moves whole files in binary mode. TLS is used whenever the server offers it, and then its
-// certificate must check out. The blocking calls run the transfer on a worker thread while the
-// caller's thread waits in an event loop, so windows keep painting; calls that arrive while one
-// runs (from a slot during that wait) return false with lastError() "busy" and change nothing.
+// certificate must check out. Each request runs on a worker thread and the call returns at once;
+// finished() tells its end on this thread, so nothing waits for the network in the meantime. A
+// call that arrives while a request runs returns false with lastError() "busy" and changes
+// nothing.
 class FtpClient : public QObject
 {
     Q_OBJECT
 
 public:
     explicit FtpClient(QObject* parent = nullptr);
-    // Aborts a running transfer and waits for the worker.
+    // Cancels a running request and waits for the worker, which ends at once.
     ~FtpClient() override;
     FtpClient(const FtpClient&) = delete;
     FtpClient& operator=(const FtpClient&) = delete;
@@ -78,17 +79,12 @@ public:
     // Like "scv2/bookmarks/", relative to the account's home.
     void setRemoteFolder(const QString& folder);
 
-    // Logs in and changes to the remote folder; true when connected. When already connected to
-    // the same endpoint and folder it only confirms.
-    bool connectToServer();
-    bool isConnected() const { return m_connected; }
-    // True while a connect or a transfer runs.
-    bool isBusy() const { return m_busy; }
-    QString lastError() const { return m_lastError; }
-    FtpFailure lastFailure() const { return m_lastFailure; }
-    // The transfer library's number of the last failure; 0 when the failure was not its own.
-    int lastErrorCode() const { return m_lastErrorCode; }
+    // Each starts a request and returns true; finished() follows. False only when refused
+    // because a request still runs.
 
+    // Logs in and changes to the remote folder. When already connected to the same endpoint
+    // and folder it only confirms.
+    bool connectToServer();
     // localPath appears only once the whole file has arrived; after a failure an older file
     // there is left as it was. A zero-byte file arrives as an empty file. A file larger than
     // maxBytes fails: refused at once when the server tells its size, else as soon as more has
@@ -96,6 +92,16 @@ public:
     bool download(const QString& remoteName, const QString& localPath, qint64 maxBytes);
     // Sends the file under remoteName into the remote folder.
     bool upload(const QString& localPath, const QString& remoteName);
+    // Ends the running request early; its finished(false) follows, with lastFailure() Cancelled.
+    void cancel();
+
+    bool isConnected() const { return m_connected; }
+    // True from the start of a request until its finished() has been sent.
+    bool isBusy() const { return m_busy; }
+    QString lastError() const { return m_lastError; }
+    FtpFailure lastFailure() const { return m_lastFailure; }
+    // The transfer library's number of the last failure; 0 when the failure was not its own.
+    int lastErrorCode() const { return m_lastErrorCode; }
     // The running count of the current or last transfer.
     qint64 bytesTransferred() const { return m_bytes.load(); }
 
@@ -107,6 +113,8 @@ Q_SIGNALS:
     void transferAnnounced(qint64 size);
     // Bytes so far, at most about every 100 ms while a transfer runs, and once at its end.
     void progressed(qint64 bytes);
+    // The request has ended; on failure lastError() says why.
+    void finished(bool succeeded);
 
 private:
     enum class Request
@@ -115,22 +123,26 @@ private:
         Download,
         Upload,
     };
+    struct Running;
 
     bool refuseWhileBusy();
     void fail(FtpFailure failure, const QString& error, int code = 0);
     CurlFtpSession& session();
-    // Runs one request in the remote folder. False when it failed, with lastError() set, or
-    // when this client was destroyed meanwhile.
-    bool perform(Request request, const QString& remoteName, QIODevice* file, qint64 maxBytes = 0);
-    // Runs job on the worker thread while this thread waits in an event loop. False when this
-    // client was destroyed during the wait.
-    bool runOnWorker(const std::function<void()>& job);
+    // Starts one request in the remote folder on the worker thread.
+    void start(Request request, const QString& remoteName, std::unique_ptr<QIODevice> file,
+               qint64 maxBytes = 0);
+    // Ends a request that failed before it reached the network, on the next turn of the loop.
+    void finishLater(FtpFailure failure, const QString& error);
+    // Back on this thread once the worker is done.
+    void onWorkerDone();
+    void judge(const Running& running);
 
     FtpEndpoint m_endpoint;
     QString m_folder;
     // The folder the last successful connect entered.
     QString m_connectedFolder;
     std::unique_ptr<CurlFtpSession> m_session;
+    std::unique_ptr<Running> m_running;
     bool m_connected = false;
     bool m_busy = false;
     QString m_lastError;
@@ -139,7 +151,6 @@ private:
     std::atomic<qint64> m_bytes{0};
     std::atomic<bool> m_abort{false};
     std::thread m_worker;
-    QEventLoop* m_waiting = nullptr;
 };
 
 } // namespace scentry

@@ -30,43 +30,70 @@ QString firstItemOf(const QString& path)
 
 } // namespace
 
-ProgramUpgrade::ProgramUpgrade(AppPaths paths, UpdateServer& server, const SettingsStore& settings)
-    : m_paths(std::move(paths))
+ProgramUpgrade::ProgramUpgrade(AppPaths paths, UpdateServer& server, const SettingsStore& settings,
+                               QObject* parent)
+    : QObject(parent)
+    , m_paths(std::move(paths))
     , m_server(server)
     , m_settings(settings)
 {}
 
-bool ProgramUpgrade::openTwice()
+template <typename Next> void ProgramUpgrade::then(FtpJob* job, Next next)
+{
+    connect(job, &FtpJob::finished, this, next);
+}
+
+template <typename Next> void ProgramUpgrade::openTwice(Next next)
 {
     m_server.setFtpFolder(UpdateServer::FtpFolder::Upgrade);
     // Only the second opening's failure is told: the user hears once that the server is out of
     // reach.
-    m_server.openFtp(UpdateServer::FailureNotice::Quiet);
-    return m_server.openFtp();
+    then(m_server.openFtp(UpdateServer::FailureNotice::Quiet),
+         [this, next] { then(m_server.openFtp(), next); });
 }
 
-ProgramUpgrade::ServerVersion ProgramUpgrade::fetchServerVersion()
+void ProgramUpgrade::download(const QString& localPath, const QString& remoteName,
+                              const std::function<void()>& next)
+{
+    openTwice([this, localPath, remoteName, next](bool reached) {
+        if (!reached) {
+            next();
+            return;
+        }
+        then(m_server.ftpTransfer(localPath, remoteName, UpdateServer::Direction::Down), next);
+    });
+}
+
+void ProgramUpgrade::fetchServerVersion()
 {
     const QString versionFile = m_paths.upgradeVersionFile();
-    ServerVersion answer;
-    answer.reached = openTwice();
-    if (answer.reached)
-        m_server.ftpTransfer(versionFile, u"upgrade.txt"_s, UpdateServer::Direction::Down);
-    if (QFile::exists(versionFile))
-        answer.version = firstItemOf(versionFile);
-    QFile::remove(versionFile);
-    return answer;
+    openTwice([this, versionFile](bool reached) {
+        const auto answer = [this, versionFile, reached] {
+            ServerVersion version;
+            version.reached = reached;
+            if (QFile::exists(versionFile))
+                version.version = firstItemOf(versionFile);
+            QFile::remove(versionFile);
+            Q_EMIT serverVersionRead(version);
+        };
+        if (!reached) {
+            answer();
+            return;
+        }
+        then(m_server.ftpTransfer(versionFile, u"upgrade.txt"_s, UpdateServer::Direction::Down),
+             answer);
+    });
 }
 
-std::optional<ReleaseStatement> ProgramUpgrade::fetchStatement()
+void ProgramUpgrade::fetchStatement()
 {
     const QString statementFile = m_paths.upgradeStatement();
     QFile::remove(statementFile);
-    if (openTwice())
-        m_server.ftpTransfer(statementFile, StatementName.toString(),
-                             UpdateServer::Direction::Down);
-    return takeSignedStatement(statementFile, m_settings.read(SettingKeys::upgradeKey),
-                               ReleaseStatement::UpgradeKind);
+    download(statementFile, StatementName.toString(), [this, statementFile] {
+        Q_EMIT statementFetched(takeSignedStatement(statementFile,
+                                                    m_settings.read(SettingKeys::upgradeKey),
+                                                    ReleaseStatement::UpgradeKind));
+    });
 }
 
 QString ProgramUpgrade::statementRefusal(const std::optional<ReleaseStatement>& statement,
@@ -87,9 +114,7 @@ QString ProgramUpgrade::statementRefusal(const std::optional<ReleaseStatement>& 
 void ProgramUpgrade::downloadRelease()
 {
     discardRelease();
-    if (!openTwice())
-        return;
-    m_server.ftpTransfer(m_paths.upgradeArchive(), u"upgrade.zip"_s, UpdateServer::Direction::Down);
+    download(m_paths.upgradeArchive(), u"upgrade.zip"_s, [this] { Q_EMIT releaseDownloaded(); });
 }
 
 bool ProgramUpgrade::releaseMatches(const ReleaseStatement& statement) const

@@ -4,24 +4,32 @@
 #include "core/Version.h"
 #include "online/SignedStatement.h"
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace scentry {
 
+class FtpJob;
 class SettingsStore;
 class UpdateServer;
 
 // The steps of a program upgrade that talk to the update server and touch the program folder:
 // the server's version, the signed archive, its unpacking and the start of the upgrade program.
-class ProgramUpgrade
+// The steps with the server start jobs and tell their end by a signal; each throws a Failure
+// numbered UpdateServer::BusyErrorNumber while the server is busy.
+class ProgramUpgrade : public QObject
 {
+    Q_OBJECT
+
 public:
     // The signed statement's name on the server, beside "upgrade.zip".
     static constexpr QStringView StatementName = u"upgrade.zip.statement";
 
-    ProgramUpgrade(AppPaths paths, UpdateServer& server, const SettingsStore& settings);
+    ProgramUpgrade(AppPaths paths, UpdateServer& server, const SettingsStore& settings,
+                   QObject* parent = nullptr);
 
     // What the server's version file says.
     struct ServerVersion
@@ -32,18 +40,20 @@ public:
         // file did not arrive.
         std::optional<QString> version;
     };
-    ServerVersion fetchServerVersion();
+    // Starts fetching the version file; serverVersionRead follows.
+    void fetchServerVersion();
 
-    // The release the server's signed statement names, when its signature by the key the
-    // settings trust verifies and it is an upgrade's. The local copy is gone afterwards.
-    std::optional<ReleaseStatement> fetchStatement();
+    // Starts fetching the server's signed statement; statementFetched follows with the release
+    // it names, when its signature by the key the settings trust verifies and it is an
+    // upgrade's. The local copy is gone afterwards.
+    void fetchStatement();
     // Why the release must not be installed ("" when it may): no statement, a signed version
     // other than the one the version file told, or one not newer than the running program.
     static QString statementRefusal(const std::optional<ReleaseStatement>& statement,
                                     const QString& announcedVersion, const ProgramVersion& running);
 
-    // Fetches the archive into the program folder; what an interrupted attempt left there goes
-    // first, so only this release's archive can match.
+    // Starts fetching the archive into the program folder; releaseDownloaded follows. What an
+    // interrupted attempt left there goes first, so only this release's archive can match.
     void downloadRelease();
     // Whether the archive that arrived is the one the statement names.
     bool releaseMatches(const ReleaseStatement& statement) const;
@@ -58,9 +68,19 @@ public:
     // false when it is missing or cannot be started.
     bool startUpgradeProgram();
 
+Q_SIGNALS:
+    void serverVersionRead(const scentry::ProgramUpgrade::ServerVersion& version);
+    void statementFetched(const std::optional<scentry::ReleaseStatement>& statement);
+    void releaseDownloaded();
+
 private:
-    // Opens the connection twice in a row; the second opening says whether it is open.
-    bool openTwice();
+    // Opens the connection twice in a row, then calls next with whether the second opening
+    // connected.
+    template <typename Next> void openTwice(Next next);
+    // Calls next when the job ends, unless this object has gone meanwhile.
+    template <typename Next> void then(FtpJob* job, Next next);
+    void download(const QString& localPath, const QString& remoteName,
+                  const std::function<void()>& next);
 
     AppPaths m_paths;
     UpdateServer& m_server;

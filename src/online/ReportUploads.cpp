@@ -25,50 +25,68 @@ constexpr qint64 MaxLogBytes = qint64{4} * 1024 * 1024;
 } // namespace
 
 ReportUploads::ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock,
-                             QString homeFolder)
-    : m_paths(std::move(paths))
+                             QString homeFolder, QObject* parent)
+    : QObject(parent)
+    , m_paths(std::move(paths))
     , m_server(server)
     , m_clock(clock)
     , m_homeFolder(std::move(homeFolder))
 {}
 
-bool ReportUploads::uploadTwiceOpened(UpdateServer::FtpFolder folder, const QString& localPath,
-                                      const QString& remoteName, UpdateServer::FailureNotice notice)
+void ReportUploads::uploadTwiceOpened(UpdateServer::FtpFolder folder, const QString& localPath,
+                                      const QString& remoteName, UpdateServer::FailureNotice notice,
+                                      const std::function<void(bool)>& next)
 {
     m_server.setFtpFolder(folder);
-    m_server.openFtp(notice);
-    if (!m_server.openFtp(notice))
-        return false;
-    return m_server.ftpTransfer(localPath, remoteName, UpdateServer::Direction::Up, notice);
+    connect(m_server.openFtp(notice), &FtpJob::finished, this, [=, this] {
+        connect(m_server.openFtp(notice), &FtpJob::finished, this, [=, this](bool opened) {
+            if (!opened) {
+                next(false);
+                return;
+            }
+            connect(
+                m_server.ftpTransfer(localPath, remoteName, UpdateServer::Direction::Up, notice),
+                &FtpJob::finished, this, next);
+        });
+    });
 }
 
-ReportUploads::ErrorLogUpload ReportUploads::puterror()
+void ReportUploads::puterror()
 {
     const QString logFile = m_paths.errorLogFile();
     QFile log(logFile);
-    if (!log.exists())
-        return ErrorLogUpload::NothingToSend;
-    if (m_server.isBusy())
-        return ErrorLogUpload::ServerBusy;
-    if (!log.open(QIODevice::ReadOnly))
-        return ErrorLogUpload::Failed;
+    if (!log.exists()) {
+        Q_EMIT errorLogSent(ErrorLogUpload::NothingToSend);
+        return;
+    }
+    if (m_server.isBusy()) {
+        Q_EMIT errorLogSent(ErrorLogUpload::ServerBusy);
+        return;
+    }
+    if (!log.open(QIODevice::ReadOnly)) {
+        Q_EMIT errorLogSent(ErrorLogUpload::Failed);
+        return;
+    }
     const QByteArray sent = log.read(MaxLogBytes);
     log.close();
-    if (sent.isEmpty())
-        return ErrorLogUpload::NothingToSend;
-    const QString copy = m_paths.errorReportCopyFile();
-    const auto removeCopy = qScopeGuard([&copy] { QFile::remove(copy); });
-    if (!writeFileAtomically(copy, ErrorReportText(m_paths, m_homeFolder).forUpload(sent)))
-        return ErrorLogUpload::Failed;
-    try {
-        if (!uploadTwiceOpened(UpdateServer::FtpFolder::Scerrors, copy,
-                               errorReportName(m_clock.now()), UpdateServer::FailureNotice::Quiet))
-            return ErrorLogUpload::Failed;
-    } catch (const Failure&) {
-        return ErrorLogUpload::Failed;
+    if (sent.isEmpty()) {
+        Q_EMIT errorLogSent(ErrorLogUpload::NothingToSend);
+        return;
     }
-    removeSentLines(sent);
-    return ErrorLogUpload::Sent;
+    const QString copy = m_paths.errorReportCopyFile();
+    if (!writeFileAtomically(copy, ErrorReportText(m_paths, m_homeFolder).forUpload(sent))) {
+        QFile::remove(copy);
+        Q_EMIT errorLogSent(ErrorLogUpload::Failed);
+        return;
+    }
+    uploadTwiceOpened(UpdateServer::FtpFolder::Scerrors, copy, errorReportName(m_clock.now()),
+                      UpdateServer::FailureNotice::Quiet, [this, copy, sent](bool uploaded) {
+                          QFile::remove(copy);
+                          if (uploaded)
+                              removeSentLines(sent);
+                          Q_EMIT errorLogSent(uploaded ? ErrorLogUpload::Sent
+                                                       : ErrorLogUpload::Failed);
+                      });
 }
 
 void ReportUploads::removeSentLines(const QByteArray& sent) const
@@ -91,14 +109,20 @@ void ReportUploads::removeSentLines(const QByteArray& sent) const
 void ReportUploads::reportlink(const BrokenLink& link, const QString& localBookmarkDate)
 {
     const QString reportFile = m_paths.linkReportFile();
-    const auto removeReport = qScopeGuard([&reportFile] { QFile::remove(reportFile); });
+    auto removeReport = qScopeGuard([&reportFile] { QFile::remove(reportFile); });
     QFile file(reportFile);
     const QByteArray line = toCp1252(link.position + u" :"_s + localBookmarkDate) + "\r\n";
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size())
         throw Failure::pathAccess(reportFile);
     file.close();
     uploadTwiceOpened(UpdateServer::FtpFolder::Linkreport, reportFile,
-                      linkReportName(link.name, link.key), UpdateServer::FailureNotice::Tell);
+                      linkReportName(link.name, link.key), UpdateServer::FailureNotice::Tell,
+                      [this, reportFile](bool sent) {
+                          QFile::remove(reportFile);
+                          Q_EMIT linkReported(sent);
+                      });
+    // The upload has started: the file goes once it has been sent.
+    removeReport.dismiss();
 }
 
 } // namespace scentry

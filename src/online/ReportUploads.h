@@ -3,7 +3,10 @@
 #include "core/AppPaths.h"
 #include "online/UpdateServer.h"
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace scentry {
 
@@ -20,9 +23,12 @@ struct BrokenLink
 };
 
 // The two reports sent to the maker's update server: the error log and a broken link. Each is
-// one small text file uploaded under a name of its own and deleted afterwards.
-class ReportUploads
+// one small text file uploaded under a name of its own and deleted afterwards; the upload runs
+// as a job on the server, and a signal tells its end.
+class ReportUploads : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class ErrorLogUpload
     {
@@ -34,20 +40,28 @@ public:
     };
 
     // The home folder is what the uploaded copy of the log must not name.
-    ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock, QString homeFolder);
+    ReportUploads(AppPaths paths, UpdateServer& server, const Clock& clock, QString homeFolder,
+                  QObject* parent = nullptr);
 
     // Sends the error log, if there is one, saying nothing to the user: it runs behind the user's
     // work. What goes out is a copy without paths, names or addresses; once the server has taken
     // it, the lines sent leave the log and lines logged meanwhile stay. A log that could not be
-    // sent stays whole.
-    ErrorLogUpload puterror();
-    // Writes and sends the link report with the date of the last bookmark build known to this
-    // run. Throws a Failure on the way; the report file is deleted in every case.
+    // sent stays whole. errorLogSent tells the outcome: at once when nothing went to the server.
+    void puterror();
+    // Writes the link report with the date of the last bookmark build known to this run and
+    // starts sending it; linkReported follows. Throws a Failure when the report cannot be
+    // written or the server is busy; the report file is deleted in every case.
     void reportlink(const BrokenLink& link, const QString& localBookmarkDate);
 
+Q_SIGNALS:
+    void errorLogSent(scentry::ReportUploads::ErrorLogUpload outcome);
+    void linkReported(bool sent);
+
 private:
-    bool uploadTwiceOpened(UpdateServer::FtpFolder folder, const QString& localPath,
-                           const QString& remoteName, UpdateServer::FailureNotice notice);
+    // Opens twice, then uploads; next hears whether the file went through.
+    void uploadTwiceOpened(UpdateServer::FtpFolder folder, const QString& localPath,
+                           const QString& remoteName, UpdateServer::FailureNotice notice,
+                           const std::function<void(bool)>& next);
     void removeSentLines(const QByteArray& sent) const;
 
     AppPaths m_paths;

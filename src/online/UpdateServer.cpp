@@ -6,7 +6,7 @@
 #include "online/TransferTexts.h"
 #include "platform/Prompts.h"
 
-#include <QCoreApplication>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +32,7 @@ UpdateServer::UpdateServer(const SettingsStore& settings, Prompts& prompts, cons
 {
     connect(&m_client, &FtpClient::progressed, this, &UpdateServer::onProgressed);
     connect(&m_client, &FtpClient::transferAnnounced, this, &UpdateServer::onTransferAnnounced);
+    connect(&m_client, &FtpClient::finished, this, &UpdateServer::onClientFinished);
 }
 
 FtpEndpoint UpdateServer::endpoint() const
@@ -73,39 +74,98 @@ QString UpdateServer::folderName(FtpFolder ftpFolder)
     return {};
 }
 
-bool UpdateServer::openFtp(FailureNotice notice)
+FtpJob* UpdateServer::openFtp(FailureNotice notice)
 {
-    if (m_client.isBusy())
+    if (isBusy())
         throw Failure(u"The transfer is still busy with an earlier request"_s, BusyErrorNumber);
-    QCoreApplication::processEvents();
-    m_client.setEndpoint(endpoint());
-    m_client.setRemoteFolder(u"scv2/"_s + folderName(m_ftpFolder) + u'/');
-    if (!m_client.connectToServer()) {
-        Q_EMIT connectionFailed();
-        if (notice == FailureNotice::Tell)
-            tellConnectionFailed();
-        return false;
-    }
-    Q_EMIT connectionEstablished();
-    return true;
+    return begin(notice, std::nullopt);
 }
 
-bool UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteName,
-                               Direction direction, FailureNotice notice)
+FtpJob* UpdateServer::ftpTransfer(const QString& localPath, const QString& remoteName,
+                                  Direction direction, FailureNotice notice)
 {
-    if (!openFtp(notice))
-        return false;
-    const bool upload = direction == Direction::Up;
-    m_downloading = !upload;
+    if (isBusy()) {
+        auto* refused = new FtpJob(this);
+        QMetaObject::invokeMethod(
+            refused,
+            [refused] {
+                Q_EMIT refused->finished(false);
+                refused->deleteLater();
+            },
+            Qt::QueuedConnection);
+        return refused;
+    }
+    return begin(notice, Move{localPath, remoteName, direction});
+}
+
+FtpJob* UpdateServer::begin(FailureNotice notice, std::optional<Move> move)
+{
+    m_job = new FtpJob(this);
+    m_notice = notice;
+    m_move = std::move(move);
+    m_step = Step::Opening;
+    m_client.setEndpoint(endpoint());
+    m_client.setRemoteFolder(u"scv2/"_s + folderName(m_ftpFolder) + u'/');
+    m_client.connectToServer();
+    return m_job;
+}
+
+void UpdateServer::cancel()
+{
+    if (isBusy())
+        m_client.cancel();
+}
+
+void UpdateServer::onClientFinished(bool succeeded)
+{
+    if (m_job == nullptr)
+        return;
+    if (m_step == Step::Opening)
+        onOpened(succeeded);
+    else
+        onMoved(succeeded);
+}
+
+void UpdateServer::onOpened(bool connected)
+{
+    if (!connected) {
+        Q_EMIT connectionFailed();
+        const bool cancelled = m_client.lastFailure() == FtpFailure::Cancelled;
+        if (m_notice == FailureNotice::Tell && !cancelled)
+            tellConnectionFailed();
+        end(false);
+        return;
+    }
+    Q_EMIT connectionEstablished();
+    if (!m_move) {
+        end(true);
+        return;
+    }
+    m_step = Step::Moving;
+    m_downloading = m_move->direction == Direction::Down;
     m_notified = false;
-    const bool moved = upload ? m_client.upload(localPath, remoteName)
-                              : m_client.download(remoteName, localPath, downloadCap(remoteName));
+    if (m_downloading)
+        m_client.download(m_move->remoteName, m_move->localPath, downloadCap(m_move->remoteName));
+    else
+        m_client.upload(m_move->localPath, m_move->remoteName);
+}
+
+void UpdateServer::onMoved(bool moved)
+{
     // A short download can end before its first progress; its count shows all the same.
     if (m_downloading)
         Q_EMIT bytesShown(transferredText(m_client.bytesTransferred()));
     m_downloading = false;
     m_client.disconnectFromServer();
-    return moved;
+    end(moved);
+}
+
+void UpdateServer::end(bool succeeded)
+{
+    FtpJob* job = std::exchange(m_job, nullptr);
+    m_move.reset();
+    Q_EMIT job->finished(succeeded);
+    job->deleteLater();
 }
 
 void UpdateServer::tellConnectionFailed()

@@ -6,15 +6,31 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace scentry {
 
 class ErrorLog;
 class Prompts;
 class SettingsStore;
 
+// One exchange with the update server, from its start to its end: finished() comes once, always
+// after the call that started it has returned, and the job deletes itself afterwards.
+class FtpJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void finished(bool succeeded);
+};
+
 // The one session with the maker's update server through which every update, upgrade and report
 // goes, one file at a time: it logs in with the fixed account, chooses the remote folder and
-// moves a file, showing the progress through its signals.
+// moves a file, showing the progress through its signals. Each exchange is a job that runs while
+// the event loop goes on; one job at a time.
 class UpdateServer : public QObject
 {
     Q_OBJECT
@@ -56,22 +72,25 @@ public:
         Quiet
     };
 
-    // Logs in and chooses the folder; an open connection is only confirmed. When the server
-    // cannot be reached, tells the user " Connection failed" and what happened, and logs it
-    // (unless quiet); returns false.
-    // Throws a Failure numbered BusyErrorNumber while a transfer runs.
-    bool openFtp(FailureNotice notice = FailureNotice::Tell);
-    // Moves one file up or down; true when it went through. A download only ever leaves a whole
-    // file, and stops at the cap for its kind (downloadCap).
-    bool ftpTransfer(const QString& localPath, const QString& remoteName, Direction direction,
-                     FailureNotice notice = FailureNotice::Tell);
+    // Starts logging in and choosing the folder; an open connection is only confirmed. The job
+    // succeeds when connected. When the server cannot be reached, the user is told
+    // " Connection failed" and what happened, and it is logged (unless quiet).
+    // Throws a Failure numbered BusyErrorNumber while another job runs.
+    FtpJob* openFtp(FailureNotice notice = FailureNotice::Tell);
+    // Starts opening and moving one file up or down; the job succeeds when the file went
+    // through. A download only ever leaves a whole file, and stops at the cap for its kind
+    // (downloadCap). While another job runs, this one fails without touching the server.
+    FtpJob* ftpTransfer(const QString& localPath, const QString& remoteName, Direction direction,
+                        FailureNotice notice = FailureNotice::Tell);
+    // Ends the running job early: its finished(false) follows, and a download leaves no file.
+    void cancel();
 
     // The most bytes a remote file may have: an archive ("….zip") what the setting allows, any
     // other file (dates, versions, signatures, statements) NoteMaxBytes.
     static constexpr qint64 NoteMaxBytes = qint64{64} * 1024;
     qint64 downloadCap(const QString& remoteName) const;
 
-    bool isBusy() const { return m_client.isBusy(); }
+    bool isBusy() const { return m_job != nullptr; }
     // For tests that need short waits for a silent server.
     FtpClient& client() { return m_client; }
 
@@ -85,6 +104,25 @@ Q_SIGNALS:
     void sizeAnnounced(const QString& text);
 
 private:
+    // Where the running job is.
+    enum class Step
+    {
+        Opening,
+        Moving,
+    };
+    // The transfer a job makes once it is connected; none for a job that only opens.
+    struct Move
+    {
+        QString localPath;
+        QString remoteName;
+        Direction direction = Direction::Down;
+    };
+
+    FtpJob* begin(FailureNotice notice, std::optional<Move> move);
+    void onClientFinished(bool succeeded);
+    void onOpened(bool connected);
+    void onMoved(bool moved);
+    void end(bool succeeded);
     FtpEndpoint endpoint() const;
     void tellConnectionFailed();
     void onProgressed(qint64 bytes);
@@ -95,6 +133,10 @@ private:
     const ErrorLog& m_log;
     FtpClient m_client;
     FtpFolder m_ftpFolder = FtpFolder::Bookmarks;
+    FtpJob* m_job = nullptr;
+    Step m_step = Step::Opening;
+    FailureNotice m_notice = FailureNotice::Tell;
+    std::optional<Move> m_move;
     bool m_downloading = false;
     bool m_notified = false;
 };

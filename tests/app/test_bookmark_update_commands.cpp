@@ -87,8 +87,16 @@ protected:
         });
         return found == windows.cend() ? nullptr : *found;
     }
-    void checkbookmark() const { window->menus().checkbookmark->trigger(); }
-    void justupgrade() const { window->menus().justupgrade->trigger(); }
+    void checkbookmark() const
+    {
+        window->menus().checkbookmark->trigger();
+        settleServer();
+    }
+    void justupgrade() const
+    {
+        window->menus().justupgrade->trigger();
+        settleServer();
+    }
     QList<Asked> asked() const { return prompts.asked; }
 
     test::TestSigningKey key;
@@ -324,6 +332,7 @@ TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)
     const QString key = KeyedTree::keyOf(found.first());
 
     window->popupMenus().reportlink->trigger();
+    settleServer();
 
     EXPECT_EQ(ftp->read(u"scv2/linkreport/Dice."_s + key), QByteArray("Big Dogs :\r\n"));
     EXPECT_FALSE(QFile::exists(folder.file(u"sclink.txt"_s)));
@@ -341,7 +350,7 @@ TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAwa
     QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
         if (std::exchange(askedAgain, true))
             return;
-        checkbookmark();
+        window->menus().checkbookmark->trigger();
     });
     prompts.questionAnswers = {false};
 
@@ -356,22 +365,29 @@ TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAwa
     EXPECT_TRUE(window->isEnabled());
 }
 
-TEST_F(BookmarkUpdateCommandsTest, theMainWindowStaysWhileATransferRuns)
+TEST_F(BookmarkUpdateCommandsTest, closingDuringADownloadCancelsItAndKeepsTheDirectoryInUse)
 {
     ftp = test::startFtpServer(settings, {.throttleBytesPerSecond = 20000}, 5);
-    publish(u"2026-11-20 08:00:00,"_s + QString(40000, u'x'), std::nullopt);
+    // Many seconds through the throttle, were it not cancelled.
+    const QByteArray archive = test::zipBytes(test::slowReleaseMembers(200000));
+    publish(ReleaseDate, archive);
+    prompts.questionAnswers = {true};
+    const auto before = directorySnapshot();
     bool closeTried = false;
-    QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
-        if (!std::exchange(closeTried, true))
-            window->close();
-    });
+    QObject::connect(
+        &window->updateServer(), &UpdateServer::sizeAnnounced, window, [&](const QString& text) {
+            if (text.contains(QString::number(archive.size())) && !std::exchange(closeTried, true))
+                window->close();
+        });
 
-    checkbookmark();
+    justupgrade();
 
     EXPECT_TRUE(closeTried);
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(QFile::exists(state.paths().unpackFolder()));
+    EXPECT_EQ(directorySnapshot(), before);
+    // Nothing is told once the program ends: the only prompt is the one that started the update.
+    EXPECT_EQ(prompts.asked.size(), 1) << prompts.texts().join(u'|').toStdString();
 }
 
 TEST_F(BookmarkUpdateCommandsTest, theTimerSendsTheErrorLogAndStartsTheCountdownAgain)
@@ -381,6 +397,7 @@ TEST_F(BookmarkUpdateCommandsTest, theTimerSendsTheErrorLogAndStartsTheCountdown
     state.online.reportCycles = 5;
 
     Q_EMIT window->timer().reportDue();
+    settleServer();
 
     EXPECT_EQ(ftp->read(u"scv2/scerrors/v212_12_20269_30_15AM.txt"_s),
               QByteArray("12/12/2026 9:30:15 AM\r\nOverflow 6 loadcats\r\n"));
@@ -398,6 +415,8 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedUploadKeepsTheLog_saysNothing_andNotes
     for (int turn = 0; turn < 2; ++turn) {
         state.online.reportCycles = 5;
         Q_EMIT window->timer().reportDue();
+        settleServer();
+        settleServer();
         // Tried again when the countdown comes round once more.
         EXPECT_EQ(state.online.reportCycles, 0);
     }
@@ -409,6 +428,7 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedUploadKeepsTheLog_saysNothing_andNotes
     clock.set(clock.now().addDays(1));
     state.online.reportCycles = 5;
     Q_EMIT window->timer().reportDue();
+    settleServer();
     EXPECT_EQ(folder.read(u"scerror.txt"_s).count("puterror"), 2);
 }
 

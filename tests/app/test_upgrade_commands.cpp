@@ -78,7 +78,11 @@ protected:
     {
         return {test::recordingUpgradeProgram(), {u"scentry-2.1.0.txt"_s, "new files"}};
     }
-    void checkscupgrades() const { window->menus().checkscupgrades->trigger(); }
+    void checkscupgrades() const
+    {
+        window->menus().checkscupgrades->trigger();
+        settleServer();
+    }
     // The program folder as the user has it, without what the check itself writes.
     QMap<QString, QByteArray> programFolder() const
     {
@@ -316,7 +320,7 @@ TEST_F(UpgradeCommandsTest, aCheckWhileTheServerIsBusyIsLoggedAndTurnedAway)
     bool askedAgain = false;
     QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
         if (!std::exchange(askedAgain, true))
-            checkscupgrades();
+            window->menus().checkscupgrades->trigger();
     });
 
     checkscupgrades();

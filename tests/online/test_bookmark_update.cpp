@@ -6,6 +6,7 @@
 #include "online/UpdateServer.h"
 #include "support/FixtureDirectory.h"
 #include "support/FolderSnapshot.h"
+#include "support/JobWait.h"
 #include "support/UpdateFixture.h"
 #include "support/UpgradeRelease.h"
 
@@ -58,7 +59,18 @@ protected:
         ftp = test::startFtpServer(settings, options);
     }
     AppPaths paths() const { return state.paths(); }
-    BookmarkUpdate update() { return BookmarkUpdate(paths(), server, clock, settings); }
+    UpdateDates getinetopen()
+    {
+        return test::resultAfter(&update, &BookmarkUpdate::datesRead,
+                                 [this] { update.getinetopen(); })
+            .value_or(UpdateDates{});
+    }
+    DirectoryRelease connectftp(const QString& announcedDate)
+    {
+        return test::resultAfter(&update, &BookmarkUpdate::releaseFetched,
+                                 [&] { update.connectftp(announcedDate); })
+            .value_or(DirectoryRelease{});
+    }
     void publish(const QByteArray& archive)
     {
         test::publishSignedUpdate(*ftp, key, ReleaseDate, archive);
@@ -80,7 +92,7 @@ protected:
     DirectoryInstallReport fetchAndInstall(BuildObserver& quiet)
     {
         const FileSystem disk;
-        const DirectoryRelease release = update().connectftp(ReleaseDate);
+        const DirectoryRelease release = connectftp(ReleaseDate);
         if (release.outcome != Outcome::Arrived)
             return {UnzipResult::NotFound, {}};
         return DirectoryInstall(paths(), clock, log, quiet, disk)
@@ -91,6 +103,7 @@ protected:
     std::unique_ptr<FtpTestServer> ftp;
     UnpackedFilesWitness witness{paths().unpackFolder()};
     UpdateServer server{settings, prompts, log};
+    BookmarkUpdate update{paths(), server, clock, settings};
 };
 
 TEST_F(BookmarkUpdateTest, theCheckReadsBothDatesAndKeepsNoServerFile)
@@ -99,7 +112,7 @@ TEST_F(BookmarkUpdateTest, theCheckReadsBothDatesAndKeepsNoServerFile)
     folder.write(u"update.txt"_s, "2026-12-01 10:00:00\r\n");
     ftp->put(u"scv2/bookmarks/update1.txt"_s, " 2026-12-20 08:00:00 , release 41\r\n");
 
-    const UpdateDates dates = update().getinetopen();
+    const UpdateDates dates = getinetopen();
 
     EXPECT_TRUE(dates.serverAnswered);
     EXPECT_EQ(dates.serverDate, u"2026-12-20 08:00:00"_s);
@@ -113,7 +126,7 @@ TEST_F(BookmarkUpdateTest, aMissingLocalDateIsWrittenAsNowAndUsed)
     QFile::remove(paths().updateStampFile());
     ftp->put(u"scv2/bookmarks/update1.txt"_s, "2026-12-20 08:00:00");
 
-    const UpdateDates dates = update().getinetopen();
+    const UpdateDates dates = getinetopen();
 
     EXPECT_EQ(dates.localDate, u"2026-12-12 09:30:15"_s);
     EXPECT_EQ(folder.read(u"update.txt"_s), "2026-12-12 09:30:15\r\n");
@@ -122,12 +135,12 @@ TEST_F(BookmarkUpdateTest, aMissingLocalDateIsWrittenAsNowAndUsed)
 TEST_F(BookmarkUpdateTest, noDateFileOrAnUnreadableOneLeavesTheServerDateEmpty)
 {
     startServer();
-    UpdateDates dates = update().getinetopen();
+    UpdateDates dates = getinetopen();
     EXPECT_FALSE(dates.serverAnswered);
     EXPECT_TRUE(dates.serverDate.isEmpty());
 
     ftp->put(u"scv2/bookmarks/update1.txt"_s, "next Tuesday, maybe\r\n");
-    dates = update().getinetopen();
+    dates = getinetopen();
     EXPECT_TRUE(dates.serverAnswered);
     EXPECT_TRUE(dates.serverDate.isEmpty());
     EXPECT_FALSE(QFile::exists(paths().serverStampFile()));
@@ -153,7 +166,7 @@ TEST_F(BookmarkUpdateTest, onlyALaterCalendarDayIsNewer)
         {u"garbage"_s, u"2026-12-01 09:00:00"_s, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(update().isNewer(c.server, c.local), c.newer)
+        EXPECT_EQ(update.isNewer(c.server, c.local), c.newer)
             << c.server.toStdString() << " / " << c.local.toStdString();
 }
 
@@ -184,7 +197,7 @@ TEST_F(BookmarkUpdateTest, aSignedStatementMayBeInstalledOnlyForANewerDateThanTh
     };
     for (const auto& c : cases) {
         const DirectoryRelease judged =
-            update().judgeStatement(c.statement, c.announced, c.installed);
+            update.judgeStatement(c.statement, c.announced, c.installed);
         EXPECT_EQ(judged.outcome, c.outcome) << c.label;
         EXPECT_EQ(judged.statement.has_value(), c.outcome == Outcome::Arrived) << c.label;
         EXPECT_EQ(judged.refusal.isEmpty(), c.outcome == Outcome::Arrived) << c.label;
@@ -194,11 +207,11 @@ TEST_F(BookmarkUpdateTest, aSignedStatementMayBeInstalledOnlyForANewerDateThanTh
 TEST_F(BookmarkUpdateTest, theInstalledDateIsTheSignedOne_elseTheStarterDirectorysBuild)
 {
     folder.write(u"update.txt"_s, "2026-12-14 10:00:00\r\n");
-    EXPECT_EQ(update().installedDate(), u"2026-12-14 10:00:00"_s);
+    EXPECT_EQ(update.installedDate(), u"2026-12-14 10:00:00"_s);
     folder.write(u"updatesigned.txt"_s, "2026-12-10 08:00:00\r\n");
-    EXPECT_EQ(update().installedDate(), u"2026-12-10 08:00:00"_s);
+    EXPECT_EQ(update.installedDate(), u"2026-12-10 08:00:00"_s);
     folder.write(u"updatesigned.txt"_s, "tampered\r\n");
-    EXPECT_EQ(update().installedDate(), u"2026-12-14 10:00:00"_s);
+    EXPECT_EQ(update.installedDate(), u"2026-12-14 10:00:00"_s);
 }
 
 TEST_F(BookmarkUpdateTest, aReleaseReplacesTheDirectoryAndLeavesNothingBehind)
@@ -288,16 +301,7 @@ TEST_F(BookmarkUpdateTest, anArchiveThatPointsOutsideTheUnpackingFolderStaysInsi
 TEST_F(BookmarkUpdateTest, aServerThatDiesMidDownloadLeavesNoArchive)
 {
     startServer({.throttleBytesPerSecond = 20000});
-    std::vector<ZipMember> members = test::releaseMembers(u"Fresh Board"_s);
-    // Bytes no compression shrinks, so the archive takes seconds through the throttle.
-    QByteArray noise;
-    quint32 state = 12345;
-    for (int i = 0; i < 100000; ++i) {
-        state = state * 1664525U + 1013904223U;
-        noise.append(static_cast<char>(state >> 24));
-    }
-    members.push_back({u"noise.bin"_s, noise});
-    const QByteArray big = test::zipBytes(members);
+    const QByteArray big = test::zipBytes(test::slowReleaseMembers(100000));
     ASSERT_GT(big.size(), 100000);
     publish(big);
     // The statement comes first; the server dies once the archive has begun to arrive.
@@ -309,7 +313,7 @@ TEST_F(BookmarkUpdateTest, aServerThatDiesMidDownloadLeavesNoArchive)
                      });
     const auto before = directorySnapshot();
 
-    const DirectoryRelease release = update().connectftp(ReleaseDate);
+    const DirectoryRelease release = connectftp(ReleaseDate);
     EXPECT_EQ(release.outcome, Outcome::NotArrived) << release.refusal.toStdString();
 
     EXPECT_FALSE(QFile::exists(paths().updateArchive()));

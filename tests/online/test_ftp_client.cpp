@@ -1,5 +1,6 @@
 #include "online/FtpClient.h"
 #include "support/FtpTestServer.h"
+#include "support/JobWait.h"
 #include "support/TestCertificate.h"
 #include "support/TestFolder.h"
 
@@ -87,12 +88,14 @@ TEST_F(FtpClientTest, download_arrivesByteForByteOverOneLogIn)
     client.setEndpoint(endpointOf(server));
     client.setRemoteFolder(Folder);
 
-    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+    ASSERT_TRUE(test::succeeds(client, client.connectToServer()))
+        << client.lastError().toStdString();
     EXPECT_TRUE(client.isConnected());
     for (const auto& file : files) {
         SCOPED_TRACE(file.name.toStdString());
         const QString path = local.file(file.name);
-        ASSERT_TRUE(client.download(file.name, path, AnySize)) << client.lastError().toStdString();
+        ASSERT_TRUE(test::succeeds(client, client.download(file.name, path, AnySize)))
+            << client.lastError().toStdString();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(local.read(file.name), file.contents);
         EXPECT_EQ(client.bytesTransferred(), file.contents.size());
@@ -100,7 +103,8 @@ TEST_F(FtpClientTest, download_arrivesByteForByteOverOneLogIn)
         EXPECT_TRUE(client.lastError().isEmpty());
     }
     // A file the server does not have fails that download alone.
-    EXPECT_FALSE(client.download(u"missing.txt"_s, local.file(u"missing.txt"_s), AnySize));
+    EXPECT_FALSE(test::succeeds(
+        client, client.download(u"missing.txt"_s, local.file(u"missing.txt"_s), AnySize)));
     EXPECT_THAT(client.lastError().toStdString(), HasSubstr("not found"));
     EXPECT_FALSE(QFile::exists(local.file(u"missing.txt"_s)));
     EXPECT_TRUE(client.isConnected());
@@ -127,7 +131,7 @@ TEST_F(FtpClientTest, download_stopsAtItsCap_leavingNothingOfALargerFile)
 
     for (const QString& name : {u"over.txt"_s, u"huge.zip"_s}) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(client.download(name, local.file(name), Cap));
+        EXPECT_FALSE(test::succeeds(client, client.download(name, local.file(name), Cap)));
         EXPECT_THAT(client.lastError().toStdString(),
                     HasSubstr(name.toStdString() + " is larger than the 1000 bytes allowed"));
     }
@@ -135,7 +139,8 @@ TEST_F(FtpClientTest, download_stopsAtItsCap_leavingNothingOfALargerFile)
     EXPECT_EQ(local.read(u"huge.zip"_s), "older");
     EXPECT_THAT(localFiles(), ElementsAre(u"huge.zip"_s));
 
-    ASSERT_TRUE(client.download(u"update1.txt"_s, local.file(u"update1.txt"_s), Cap))
+    ASSERT_TRUE(test::succeeds(
+        client, client.download(u"update1.txt"_s, local.file(u"update1.txt"_s), Cap)))
         << client.lastError().toStdString();
     EXPECT_EQ(local.read(u"update1.txt"_s), patterned(Cap));
 }
@@ -148,11 +153,14 @@ TEST_F(FtpClientTest, upload_arrivesByteForByte)
     const QByteArray big = patterned(200'000);
     client.setEndpoint(endpointOf(server));
     client.setRemoteFolder(u"scv2/reports/"_s);
-    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
-
-    ASSERT_TRUE(client.upload(local.write(u"a.bin"_s, everyByteValue()), u"report 1.bin"_s))
+    ASSERT_TRUE(test::succeeds(client, client.connectToServer()))
         << client.lastError().toStdString();
-    ASSERT_TRUE(client.upload(local.write(u"b.bin"_s, big), u"report#2.bin"_s))
+
+    ASSERT_TRUE(test::succeeds(
+        client, client.upload(local.write(u"a.bin"_s, everyByteValue()), u"report 1.bin"_s)))
+        << client.lastError().toStdString();
+    ASSERT_TRUE(
+        test::succeeds(client, client.upload(local.write(u"b.bin"_s, big), u"report#2.bin"_s)))
         << client.lastError().toStdString();
 
     EXPECT_EQ(server.read(u"scv2/reports/report 1.bin"_s), everyByteValue());
@@ -169,13 +177,14 @@ TEST_F(FtpClientTest, connectAgainToTheSameEndpoint_onlyConfirms)
     QDir(server.homePath()).mkpath(Folder);
     client.setEndpoint(endpointOf(server));
     client.setRemoteFolder(Folder);
-    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+    ASSERT_TRUE(test::succeeds(client, client.connectToServer()))
+        << client.lastError().toStdString();
 
     server.kill();
 
-    EXPECT_TRUE(client.connectToServer());
+    EXPECT_TRUE(test::succeeds(client, client.connectToServer()));
     client.setRemoteFolder(u"scv2/other/"_s);
-    EXPECT_FALSE(client.connectToServer());
+    EXPECT_FALSE(test::succeeds(client, client.connectToServer()));
     EXPECT_FALSE(client.isConnected());
 }
 
@@ -212,13 +221,14 @@ TEST_P(FtpLogInFailureTest, connectFails_andLeavesTheClientDisconnected)
     client.setEndpoint(endpoint);
     client.setRemoteFolder(kind == LogInFailure::MissingFolder ? u"scv2/missing/"_s : Folder);
 
-    EXPECT_FALSE(client.connectToServer());
+    EXPECT_FALSE(test::succeeds(client, client.connectToServer()));
 
     EXPECT_FALSE(client.isConnected());
     EXPECT_FALSE(client.isBusy());
     EXPECT_FALSE(client.lastError().isEmpty());
     EXPECT_THAT(client.lastError().toStdString(), Not(HasSubstr(endpoint.password.toStdString())));
-    EXPECT_FALSE(client.download(u"bookmarks.txt"_s, local.file(u"bookmarks.txt"_s), AnySize));
+    EXPECT_FALSE(test::succeeds(
+        client, client.download(u"bookmarks.txt"_s, local.file(u"bookmarks.txt"_s), AnySize)));
     EXPECT_THAT(localFiles(), IsEmpty());
 }
 
@@ -243,13 +253,15 @@ TEST_P(FtpInterruptedDownloadTest, serverDiesMidDownload_leavesNoFileAndTheOldOn
         local.write(u"directory.zip"_s, "the old archive");
     client.setEndpoint(endpointOf(server));
     client.setRemoteFolder(Folder);
-    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+    ASSERT_TRUE(test::succeeds(client, client.connectToServer()))
+        << client.lastError().toStdString();
     QObject::connect(&client, &FtpClient::progressed, &client, [&server](qint64 bytes) {
         if (bytes > 0)
             server.kill();
     });
 
-    EXPECT_FALSE(client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize));
+    EXPECT_FALSE(test::succeeds(
+        client, client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize)));
 
     EXPECT_FALSE(client.isConnected());
     EXPECT_FALSE(client.lastError().isEmpty());
@@ -261,6 +273,32 @@ TEST_P(FtpInterruptedDownloadTest, serverDiesMidDownload_leavesNoFileAndTheOldOn
     } else {
         EXPECT_THAT(localFiles(), IsEmpty());
     }
+}
+
+TEST_F(FtpClientTest, cancelledDownload_endsEarlyAndLeavesTheOldFile)
+{
+    // Throttled so that the whole file would take half a minute.
+    test::FtpTestServer server({.throttleBytesPerSecond = 32 * 1024});
+    ASSERT_TRUE(server.failure().isEmpty()) << server.failure().toStdString();
+    server.put(Folder + u"directory.zip"_s, patterned(1'000'000));
+    local.write(u"directory.zip"_s, "the old archive");
+    client.setEndpoint(endpointOf(server));
+    client.setRemoteFolder(Folder);
+    ASSERT_TRUE(test::succeeds(client, client.connectToServer()))
+        << client.lastError().toStdString();
+    QObject::connect(&client, &FtpClient::progressed, &client, [this](qint64 bytes) {
+        if (bytes > 0)
+            client.cancel();
+    });
+
+    EXPECT_FALSE(test::succeeds(
+        client, client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize)));
+
+    EXPECT_EQ(client.lastFailure(), FtpFailure::Cancelled);
+    EXPECT_FALSE(client.isBusy());
+    EXPECT_LT(client.bytesTransferred(), 1'000'000);
+    EXPECT_THAT(localFiles(), ElementsAre(u"directory.zip"_s));
+    EXPECT_EQ(local.read(u"directory.zip"_s), "the old archive");
 }
 
 INSTANTIATE_TEST_SUITE_P(OldFile, FtpInterruptedDownloadTest, testing::Bool(),
@@ -298,9 +336,9 @@ TEST_P(FtpSecurityTest, usesTlsWhenOffered_andOnlyWithATrustedCertificate)
     client.setEndpoint(endpoint);
     client.setRemoteFolder(Folder);
 
-    const bool connected = client.connectToServer();
-    const bool downloaded =
-        client.download(u"all-bytes.bin"_s, local.file(u"all-bytes.bin"_s), AnySize);
+    const bool connected = test::succeeds(client, client.connectToServer());
+    const bool downloaded = test::succeeds(
+        client, client.download(u"all-bytes.bin"_s, local.file(u"all-bytes.bin"_s), AnySize));
 
     if (GetParam().recorded.isEmpty()) {
         EXPECT_FALSE(connected);
@@ -335,7 +373,8 @@ TEST_F(FtpClientTest, callsDuringATransfer_sayBusyAndChangeNothing)
     server.put(Folder + u"other.txt"_s, "other");
     client.setEndpoint(endpointOf(server));
     client.setRemoteFolder(Folder);
-    ASSERT_TRUE(client.connectToServer()) << client.lastError().toStdString();
+    ASSERT_TRUE(test::succeeds(client, client.connectToServer()))
+        << client.lastError().toStdString();
     QList<qint64> announced;
     QList<qint64> progress;
     QStringList refusals;
@@ -362,7 +401,8 @@ TEST_F(FtpClientTest, callsDuringATransfer_sayBusyAndChangeNothing)
         refusals << client.lastError();
     });
 
-    ASSERT_TRUE(client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize))
+    ASSERT_TRUE(test::succeeds(
+        client, client.download(u"directory.zip"_s, local.file(u"directory.zip"_s), AnySize)))
         << client.lastError().toStdString();
 
     EXPECT_THAT(refusals,
@@ -375,7 +415,8 @@ TEST_F(FtpClientTest, callsDuringATransfer_sayBusyAndChangeNothing)
     EXPECT_EQ(progress.constLast(), contents.size());
     // Endpoint, folder and connection are as they were: the next call needs no new log-in.
     EXPECT_TRUE(client.isConnected());
-    ASSERT_TRUE(client.download(u"other.txt"_s, local.file(u"other.txt"_s), AnySize))
+    ASSERT_TRUE(test::succeeds(
+        client, client.download(u"other.txt"_s, local.file(u"other.txt"_s), AnySize)))
         << client.lastError().toStdString();
     EXPECT_EQ(local.read(u"other.txt"_s), "other");
     EXPECT_THAT(server.transfers(), ElementsAre(u"RETR scv2/bookmarks/directory.zip plain"_s,

@@ -1,6 +1,7 @@
 #include "archive/UnzipFiles.h"
 #include "online/ProgramUpgrade.h"
 #include "online/UpdateServer.h"
+#include "support/JobWait.h"
 #include "support/UpgradeRelease.h"
 
 #include <QFile>
@@ -23,18 +24,36 @@ protected:
         ftp = test::startFtpServer(settings);
         settings.save(SettingKeys::upgradeKey, key.publicText());
     }
-    ProgramUpgrade upgrade() { return ProgramUpgrade(state.paths(), server, settings); }
+    ProgramUpgrade::ServerVersion fetchServerVersion()
+    {
+        return test::resultAfter(&upgrade, &ProgramUpgrade::serverVersionRead,
+                                 [this] { upgrade.fetchServerVersion(); })
+            .value_or(ProgramUpgrade::ServerVersion{});
+    }
+    std::optional<ReleaseStatement> fetchStatement()
+    {
+        return test::resultAfter(&upgrade, &ProgramUpgrade::statementFetched,
+                                 [this] { upgrade.fetchStatement(); })
+            .value_or(std::nullopt);
+    }
+    void downloadRelease()
+    {
+        EXPECT_TRUE(test::emissionAfter(&upgrade, &ProgramUpgrade::releaseDownloaded, [this] {
+                        upgrade.downloadRelease();
+                    }).has_value());
+    }
     bool exists(const QString& name) const { return QFile::exists(folder.file(name)); }
 
     std::unique_ptr<FtpTestServer> ftp;
     UpdateServer server{settings, prompts, log};
     test::TestSigningKey key;
+    ProgramUpgrade upgrade{state.paths(), server, settings};
 };
 
 TEST_F(ProgramUpgradeTest, theServersVersionIsTheFirstItemOfItsVersionFile)
 {
     ftp->put(u"scv2/upgrade/upgrade.txt"_s, " 2.1.0 , the new release\r\nmore\r\n");
-    const ProgramUpgrade::ServerVersion answer = upgrade().fetchServerVersion();
+    const ProgramUpgrade::ServerVersion answer = fetchServerVersion();
     EXPECT_TRUE(answer.reached);
     EXPECT_EQ(answer.version, u"2.1.0"_s);
     EXPECT_FALSE(exists(u"upgrade1.txt"_s));
@@ -45,14 +64,14 @@ TEST_F(ProgramUpgradeTest, theServersVersionIsTheFirstItemOfItsVersionFile)
 TEST_F(ProgramUpgradeTest, noVersionFileOrNoServerGivesNoVersion_andAnUnreachableServerIsToldOnce)
 {
     ftp->put(u"scv2/upgrade/.keep"_s, {});
-    ProgramUpgrade::ServerVersion answer = upgrade().fetchServerVersion();
+    ProgramUpgrade::ServerVersion answer = fetchServerVersion();
     EXPECT_TRUE(answer.reached);
     EXPECT_EQ(answer.version, std::nullopt);
     EXPECT_TRUE(prompts.asked.isEmpty());
 
     // The connection is opened twice; the user hears of the failure once.
     test::pointNowhere(settings);
-    answer = upgrade().fetchServerVersion();
+    answer = fetchServerVersion();
     EXPECT_FALSE(answer.reached);
     EXPECT_EQ(answer.version, std::nullopt);
     EXPECT_EQ(prompts.texts(),
@@ -68,16 +87,14 @@ TEST_F(ProgramUpgradeTest, aSignedReleaseArrivesMatchesItsStatementUnpacksWhatIt
     const ReleaseStatement made = test::statementOf(ReleaseStatement::UpgradeKind, u"2.1.0"_s,
                                                     archive, {u"upgrade"_s, u"newpicture.gif"_s});
     test::publishUpgrade(*ftp, u"2.1.0"_s, archive, key.signedStatement(made));
-    ProgramUpgrade steps = upgrade();
-
-    const std::optional<ReleaseStatement> statement = steps.fetchStatement();
+    const std::optional<ReleaseStatement> statement = fetchStatement();
     ASSERT_TRUE(statement.has_value());
     EXPECT_EQ(*statement, made);
     EXPECT_EQ(ProgramUpgrade::statementRefusal(statement, u"2.1.0"_s, programVersion()), u""_s);
-    steps.downloadRelease();
-    ASSERT_TRUE(steps.releaseMatches(*statement));
-    EXPECT_EQ(steps.unpackRelease(*statement), UnzipResult::Ok);
-    steps.retireRelease();
+    downloadRelease();
+    ASSERT_TRUE(upgrade.releaseMatches(*statement));
+    EXPECT_EQ(upgrade.unpackRelease(*statement), UnzipResult::Ok);
+    upgrade.retireRelease();
 
     // The listed members land in the program folder itself, as the safe unzip puts them; what
     // the statement does not list stays in the archive.
@@ -94,12 +111,10 @@ TEST_F(ProgramUpgradeTest, whatAnEarlierAttemptLeftNeverMatches)
     const QByteArray old = test::zipBytes({test::recordingUpgradeProgram()});
     folder.write(u"upgrade.zip"_s, old);
     ftp->put(u"scv2/upgrade/.keep"_s, {});
-    ProgramUpgrade steps = upgrade();
-
-    steps.downloadRelease();
+    downloadRelease();
 
     EXPECT_FALSE(
-        steps.releaseMatches(test::statementOf(ReleaseStatement::UpgradeKind, u"2.1.0"_s, old)));
+        upgrade.releaseMatches(test::statementOf(ReleaseStatement::UpgradeKind, u"2.1.0"_s, old)));
     EXPECT_FALSE(exists(u"upgrade.zip"_s));
 }
 
@@ -146,7 +161,7 @@ TEST_F(ProgramUpgradeTest, aReleaseIsOfferedOnlyOnASignedStatementForTheAnnounce
         SCOPED_TRACE(c.label);
         QFile::remove(ftp->homePath() + u"/scv2/upgrade/upgrade.zip.statement"_s);
         test::publishUpgrade(*ftp, c.announced, archive, c.published);
-        const std::optional<ReleaseStatement> statement = upgrade().fetchStatement();
+        const std::optional<ReleaseStatement> statement = fetchStatement();
         const QString refusal =
             ProgramUpgrade::statementRefusal(statement, c.announced, programVersion());
         if (*c.refusal == '\0')
@@ -160,11 +175,10 @@ TEST_F(ProgramUpgradeTest, aReleaseIsOfferedOnlyOnASignedStatementForTheAnnounce
 
 TEST_F(ProgramUpgradeTest, theUpgradeProgramIsMadeExecutableAndStartedFromTheProgramFolder)
 {
-    ProgramUpgrade steps = upgrade();
-    EXPECT_FALSE(steps.startUpgradeProgram());
+    EXPECT_FALSE(upgrade.startUpgradeProgram());
 
     folder.write(u"upgrade"_s, test::recordingUpgradeProgram().contents);
-    ASSERT_TRUE(steps.startUpgradeProgram());
+    ASSERT_TRUE(upgrade.startUpgradeProgram());
     EXPECT_TRUE(QFileInfo(folder.file(u"upgrade"_s)).isExecutable());
     EXPECT_EQ(test::awaitUpgradeRecord(folder.path()), folder.path().toLocal8Bit());
 }
@@ -174,7 +188,7 @@ TEST_F(ProgramUpgradeTest, anUpgradeProgramThatCannotRunIsNotStarted)
     folder.write(u"upgrade"_s, QByteArray("\x7f"
                                           "ELF but not a program",
                                           22));
-    EXPECT_FALSE(upgrade().startUpgradeProgram());
+    EXPECT_FALSE(upgrade.startUpgradeProgram());
 }
 
 } // namespace

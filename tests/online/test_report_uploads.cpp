@@ -5,6 +5,7 @@
 #include "online/ReportUploads.h"
 #include "online/UpdateServer.h"
 #include "platform/Cp1252.h"
+#include "support/JobWait.h"
 #include "support/UpdateFixture.h"
 
 #include <QDir>
@@ -32,7 +33,18 @@ protected:
         QDir(ftp->homePath()).mkpath(u"scv2/scerrors"_s);
         QDir(ftp->homePath()).mkpath(u"scv2/linkreport"_s);
     }
-    ReportUploads reports() { return ReportUploads(state.paths(), server, clock, Home); }
+    ReportUploads::ErrorLogUpload puterror()
+    {
+        return test::resultAfter(&uploads, &ReportUploads::errorLogSent,
+                                 [this] { uploads.puterror(); })
+            .value_or(ReportUploads::ErrorLogUpload::ServerBusy);
+    }
+    void reportlink(const BrokenLink& link, const QString& localBookmarkDate)
+    {
+        EXPECT_TRUE(test::emissionAfter(&uploads, &ReportUploads::linkReported, [&] {
+                        uploads.reportlink(link, localBookmarkDate);
+                    }).has_value());
+    }
     QStringList arrived(const QString& remoteFolder) const
     {
         return QDir(ftp->homePath() + u"/scv2/"_s + remoteFolder)
@@ -41,6 +53,7 @@ protected:
 
     std::unique_ptr<FtpTestServer> ftp;
     UpdateServer server{settings, prompts, log};
+    ReportUploads uploads{state.paths(), server, clock, Home};
 };
 
 using Upload = ReportUploads::ErrorLogUpload;
@@ -51,7 +64,7 @@ TEST_F(ReportUploadsTest, theErrorLogGoesUnderItsDateNameAndIsDeleted)
     clock.set(QDateTime(QDate(2000, 3, 15), QTime(16, 36, 48)));
     folder.write(u"scerror.txt"_s, "3/15/2000 4:30:00 PM\r\nFile not found 53 loadcats\r\n");
 
-    EXPECT_EQ(reports().puterror(), Upload::Sent);
+    EXPECT_EQ(puterror(), Upload::Sent);
 
     EXPECT_EQ(arrived(u"scerrors"_s), QStringList{u"v23_15_20004_36_48PM.txt"_s});
     EXPECT_EQ(ftp->read(u"scv2/scerrors/v23_15_20004_36_48PM.txt"_s),
@@ -105,7 +118,7 @@ TEST_F(ReportUploadsTest, theUploadedCopyNamesNoPathBookmarkOrSite)
     logCaughtFailure(ErrorLog(state.paths().errorLogFile(), clock), u"deletebook",
                      std::make_exception_ptr(Failure::pathAccess(visit)));
     const QByteArray kept = folder.read(u"scerror.txt"_s);
-    ASSERT_EQ(reports().puterror(), Upload::Sent);
+    ASSERT_EQ(puterror(), Upload::Sent);
     const QStringList sent = arrived(u"scerrors"_s);
     ASSERT_EQ(sent.size(), 1);
     const QByteArray uploaded = ftp->read(u"scv2/scerrors/"_s + sent.front());
@@ -118,12 +131,12 @@ TEST_F(ReportUploadsTest, theUploadedCopyNamesNoPathBookmarkOrSite)
 TEST_F(ReportUploadsTest, withoutALogNothingIsSent_andWithoutAServerTheLogStaysUntold)
 {
     startServer();
-    EXPECT_EQ(reports().puterror(), Upload::NothingToSend);
+    EXPECT_EQ(puterror(), Upload::NothingToSend);
     EXPECT_TRUE(arrived(u"scerrors"_s).isEmpty());
 
     test::pointNowhere(settings);
     folder.write(u"scerror.txt"_s, "an error\r\n");
-    EXPECT_EQ(reports().puterror(), Upload::Failed);
+    EXPECT_EQ(puterror(), Upload::Failed);
     EXPECT_EQ(folder.read(u"scerror.txt"_s), QByteArray("an error\r\n"));
     EXPECT_FALSE(QFile::exists(folder.file(u"scerror.out"_s)));
     // It runs behind the user's work: no box.
@@ -144,7 +157,7 @@ TEST_F(ReportUploadsTest, linesLoggedWhileTheLogIsSent_stayInIt)
         log.write("later\r\nanother 6 timer2\r\n");
     });
 
-    EXPECT_EQ(reports().puterror(), Upload::Sent);
+    EXPECT_EQ(puterror(), Upload::Sent);
     const QStringList sent = arrived(u"scerrors"_s);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(ftp->read(u"scv2/scerrors/"_s + sent.front()), "first\r\nan error 5 loadcats\r\n");
@@ -167,7 +180,7 @@ TEST_F(ReportUploadsTest, aBrokenLinkArrivesAsOneFileWhateverTheBookmarkIsCalled
         for (const QString& name : arrived(u"linkreport"_s))
             QFile::remove(ftp->homePath() + u"/scv2/linkreport/"_s + name);
 
-        reports().reportlink({u"3"_s, c.name, u"S12"_s}, u"2026-12-01 10:00:00"_s);
+        reportlink({u"3"_s, c.name, u"S12"_s}, u"2026-12-01 10:00:00"_s);
 
         EXPECT_EQ(arrived(u"linkreport"_s), QStringList{c.expectedRemote}) << c.name.toStdString();
         EXPECT_EQ(ftp->read(u"scv2/linkreport/"_s + c.expectedRemote), "3 :2026-12-01 10:00:00\r\n")
@@ -180,7 +193,7 @@ TEST_F(ReportUploadsTest, aBrokenLinkArrivesAsOneFileWhateverTheBookmarkIsCalled
 TEST_F(ReportUploadsTest, aReportBeforeAnyCheckEndsWithTheColon)
 {
     startServer();
-    reports().reportlink({u"Big Dogs"_s, u"Dice"_s, u"S4"_s}, {});
+    reportlink({u"Big Dogs"_s, u"Dice"_s, u"S4"_s}, {});
     EXPECT_EQ(ftp->read(u"scv2/linkreport/Dice.S4"_s), "Big Dogs :\r\n");
 }
 

@@ -1,5 +1,6 @@
 #include "core/Failure.h"
 #include "online/UpdateServer.h"
+#include "support/JobWait.h"
 #include "support/TestCertificate.h"
 #include "support/UpdateFixture.h"
 
@@ -82,14 +83,14 @@ TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysWhat
         }
         QSignalSpy failed(&server, &UpdateServer::connectionFailed);
         server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
-        EXPECT_FALSE(server.openFtp()) << c.label;
+        EXPECT_FALSE(test::succeeds(server.openFtp())) << c.label;
         EXPECT_EQ(failed.count(), 1) << c.label;
         EXPECT_EQ(prompts.texts(), QStringList{u" Connection failed\r"_s + c.words}) << c.label;
         EXPECT_TRUE(folder.read(u"scerror.txt"_s).contains(c.words.toUtf8())) << c.label;
         EXPECT_FALSE(folder.read(u"scerror.txt"_s).contains("not the password")) << c.label;
 
-        server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s,
-                           UpdateServer::Direction::Down);
+        test::succeeds(server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s,
+                                          UpdateServer::Direction::Down));
         EXPECT_FALSE(QFile::exists(local(u"update1.txt"_s))) << c.label;
         settings.save(SettingKeys::updateCaFile, QString());
     }
@@ -97,7 +98,7 @@ TEST_F(UpdateServerTest, aServerThatCannotBeReachedFailsTheConnectionAndSaysWhat
     test::pointNowhere(settings);
     prompts.asked.clear();
     const QByteArray logged = folder.read(u"scerror.txt"_s);
-    EXPECT_FALSE(server.openFtp(UpdateServer::FailureNotice::Quiet));
+    EXPECT_FALSE(test::succeeds(server.openFtp(UpdateServer::FailureNotice::Quiet)));
     EXPECT_TRUE(prompts.asked.isEmpty());
     EXPECT_EQ(folder.read(u"scerror.txt"_s), logged);
 }
@@ -115,7 +116,8 @@ TEST_F(UpdateServerTest, aDownloadArrivesWholeFromTheChosenFolderAndShowsItsProg
     QSignalSpy announced(&server, &UpdateServer::sizeAnnounced);
 
     server.setFtpFolder(UpdateServer::FtpFolder::Upgrade);
-    server.ftpTransfer(local(u"upgrade.zip"_s), u"upgrade.zip"_s, UpdateServer::Direction::Down);
+    test::succeeds(server.ftpTransfer(local(u"upgrade.zip"_s), u"upgrade.zip"_s,
+                                      UpdateServer::Direction::Down));
 
     EXPECT_EQ(folder.read(u"upgrade.zip"_s), archive);
     EXPECT_GE(established.count(), 1);
@@ -134,7 +136,8 @@ TEST_F(UpdateServerTest, anEmptyFileShowsNoCountAndAnUploadShowsNone)
     QSignalSpy announced(&server, &UpdateServer::sizeAnnounced);
 
     server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
-    server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s, UpdateServer::Direction::Down);
+    test::succeeds(server.ftpTransfer(local(u"update1.txt"_s), u"update1.txt"_s,
+                                      UpdateServer::Direction::Down));
     EXPECT_TRUE(QFile::exists(local(u"update1.txt"_s)));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last().at(0).toString(), u"Transfered: "_s);
@@ -144,7 +147,8 @@ TEST_F(UpdateServerTest, anEmptyFileShowsNoCountAndAnUploadShowsNone)
     ftp->put(u"scv2/scerrors/.keep"_s, {});
     folder.write(u"report.txt"_s, "a report\r\n");
     server.setFtpFolder(UpdateServer::FtpFolder::Scerrors);
-    server.ftpTransfer(local(u"report.txt"_s), u"v2report.txt"_s, UpdateServer::Direction::Up);
+    test::succeeds(
+        server.ftpTransfer(local(u"report.txt"_s), u"v2report.txt"_s, UpdateServer::Direction::Up));
     EXPECT_EQ(ftp->read(u"scv2/scerrors/v2report.txt"_s), QByteArray("a report\r\n"));
     EXPECT_TRUE(shown.isEmpty());
 }
@@ -171,7 +175,8 @@ TEST_F(UpdateServerTest, downloadsStopAtTheCapOfTheirKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote.toStdString());
         ftp->put(u"scv2/bookmarks/"_s + c.remote, QByteArray(c.size, '7'));
-        EXPECT_EQ(server.ftpTransfer(local(c.remote), c.remote, UpdateServer::Direction::Down),
+        EXPECT_EQ(test::succeeds(
+                      server.ftpTransfer(local(c.remote), c.remote, UpdateServer::Direction::Down)),
                   c.arrives);
         EXPECT_EQ(QFile::exists(local(c.remote)), c.arrives);
     }
@@ -198,7 +203,8 @@ TEST_F(UpdateServerTest, askingForASecondTransferWhileOneRunsIsTheBusyFailure)
     });
 
     server.setFtpFolder(UpdateServer::FtpFolder::Bookmarks);
-    server.ftpTransfer(local(u"m1.dll"_s), u"update.zip"_s, UpdateServer::Direction::Down);
+    test::succeeds(
+        server.ftpTransfer(local(u"m1.dll"_s), u"update.zip"_s, UpdateServer::Direction::Down));
 
     ASSERT_TRUE(nestedFailure.has_value());
     EXPECT_EQ(*nestedFailure, UpdateServer::BusyErrorNumber);

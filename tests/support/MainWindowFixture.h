@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/frmMain.h"
+#include "online/UpdateServer.h"
 #include "platform/ui/KeyedTree.h"
 #include "platform/ui/PictureButton.h"
 #include "shell/MainPanes.h"
 #include "shell/ViewStateController.h"
+#include "support/Eventually.h"
 #include "support/FixtureDirectory.h"
 #include "support/ServicesFixture.h"
 #include "support/TreeGestures.h"
@@ -55,6 +57,14 @@ protected:
         doubleClick(tree, tree->nodeAt(index));
     }
     QByteArray errorLog() const { return folder.read(u"scerror.txt"_s); }
+    // Lets events run until the update server has no job left, and so the command that started
+    // them has come to its end.
+    void settleServer() const
+    {
+        EXPECT_TRUE(
+            eventually([this] { return window.isNull() || !window->updateServer().isBusy(); },
+                       std::chrono::seconds(60)));
+    }
 
     QNetworkAccessManager network;
     QPointer<frmMain> window;

@@ -48,6 +48,21 @@ inline std::vector<ZipMember> releaseMembers(const QString& newSiteName)
     return members;
 }
 
+// A release whose archive holds, besides the sources, this many bytes no compression shrinks,
+// so that it takes seconds through a throttled server.
+inline std::vector<ZipMember> slowReleaseMembers(int noiseBytes)
+{
+    std::vector<ZipMember> members = releaseMembers(u"Fresh Board"_s);
+    QByteArray noise;
+    quint32 seed = 12345;
+    for (int i = 0; i < noiseBytes; ++i) {
+        seed = seed * 1664525U + 1013904223U;
+        noise.append(static_cast<char>(seed >> 24));
+    }
+    members.push_back({u"noise.bin"_s, noise});
+    return members;
+}
+
 // The bytes of a zip archive of the members.
 inline QByteArray zipBytes(const std::vector<ZipMember>& members)
 {

@@ -3,13 +3,12 @@
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
+#include "core/FileHelpers.h"
 #include "directory/DirectoryInstall.h"
-#include "online/BookmarkUpdate.h"
 #include "online/UpdateServer.h"
 #include "online/ui/frmFilecopy.h"
 #include "online/ui/frmsearch1.h"
 #include "platform/Prompts.h"
-#include "platform/ui/WaitCursor.h"
 #include "shell/DescriptionBox.h"
 #include "shell/StatusBarView.h"
 
@@ -62,8 +61,22 @@ BookmarkUpdateController::BookmarkUpdateController(const Services& services, Upd
     , m_description(description)
     , m_status(status)
     , m_mainWindow(mainWindow)
+    , m_update(services.state.paths(), server, services.clock, services.settings)
 {
     m_progress.follow(m_server, this);
+    connect(&m_update, &BookmarkUpdate::datesRead, this, &BookmarkUpdateController::onDatesRead);
+    connect(&m_update, &BookmarkUpdate::releaseFetched, this,
+            &BookmarkUpdateController::onReleaseFetched);
+}
+
+void BookmarkUpdateController::abandon()
+{
+    if (!m_server.isBusy())
+        return;
+    m_abandoned = true;
+    m_update.cancel();
+    removeFolderTree(m_services.state.paths().unpackFolder());
+    m_progress.closeAll();
 }
 
 void BookmarkUpdateController::checkbookmark()
@@ -111,12 +124,35 @@ void BookmarkUpdateController::guarded(QStringView tag, Caller caller,
 
 void BookmarkUpdateController::runCheck()
 {
+    m_abandoned = false;
     m_progress.checkWindow = new frmsearch1(m_services.state, &m_mainWindow);
     m_progress.checkWindow->setWindowTitle(u"The Scentry is Hunting"_s);
     m_progress.checkWindow->Label1->setText(
         u"Scentry is searching to see if new and revised bookmarks are ready for your job hunt."_s);
     m_progress.checkWindow->show();
-    const UpdateDates dates = getinetopen();
+    m_progress.checkWindow->Label2->setText(u"Connecting"_s);
+    m_description.showText(u"The Scentry is Hunting"_s);
+    m_status.setStatus(u"The Scentry is Hunting"_s);
+    m_update.getinetopen();
+}
+
+void BookmarkUpdateController::onDatesRead(const UpdateDates& dates)
+{
+    if (m_abandoned)
+        return;
+    guarded(u"checkbookmark", Caller::Check, [this, dates] { judgeDates(dates); });
+}
+
+void BookmarkUpdateController::judgeDates(const UpdateDates& dates)
+{
+    m_services.state.online.localBookmarkDate = dates.localDate;
+    // A server out of reach has been told already; only one that answered is called busy.
+    if (dates.serverReached && !dates.serverAnswered) {
+        if (m_progress.checkWindow)
+            m_progress.checkWindow->close();
+        m_services.prompts.message(BusyText, BusyTitle, Icon::Information);
+    }
+    m_status.setStatus(u"Checking for bookmarks complete"_s);
     if (m_progress.checkWindow)
         m_progress.checkWindow->close();
     m_description.showText({});
@@ -124,9 +160,7 @@ void BookmarkUpdateController::runCheck()
         finishCheck();
         return;
     }
-    const BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock,
-                                m_services.settings);
-    if (update.isNewer(dates.serverDate, dates.localDate)) {
+    if (m_update.isNewer(dates.serverDate, dates.localDate)) {
         offerUpdate(dates.serverDate);
         return;
     }
@@ -139,26 +173,6 @@ void BookmarkUpdateController::tellUpToDate()
     m_services.prompts.message(u"There are no new or revised bookmarks\rfor your job hunt at this "
                                u"time.\rBut don't get sad puppy eyes,\rjust check again tomorrow"_s,
                                u"Bookmark update for Scentry"_s, Icon::Information);
-}
-
-UpdateDates BookmarkUpdateController::getinetopen()
-{
-    if (m_progress.checkWindow)
-        m_progress.checkWindow->Label2->setText(u"Connecting"_s);
-    m_description.showText(u"The Scentry is Hunting"_s);
-    m_status.setStatus(u"The Scentry is Hunting"_s);
-    BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock,
-                          m_services.settings);
-    UpdateDates dates = update.getinetopen();
-    m_services.state.online.localBookmarkDate = dates.localDate;
-    // A server out of reach has been told already; only one that answered is called busy.
-    if (dates.serverReached && !dates.serverAnswered) {
-        if (m_progress.checkWindow)
-            m_progress.checkWindow->close();
-        m_services.prompts.message(BusyText, BusyTitle, Icon::Information);
-    }
-    m_status.setStatus(u"Checking for bookmarks complete"_s);
-    return dates;
 }
 
 void BookmarkUpdateController::offerUpdate(const QString& serverDate)
@@ -196,6 +210,8 @@ void BookmarkUpdateController::finishCheck()
 
 void BookmarkUpdateController::runUpdate(Caller caller, const QString& announcedDate)
 {
+    m_abandoned = false;
+    m_caller = caller;
     m_description.showText(u"Starting download"_s);
     m_mainWindow.setEnabled(false);
     // A window of its own: as the main window's it would be disabled with it, Restart and all.
@@ -209,19 +225,32 @@ void BookmarkUpdateController::runUpdate(Caller caller, const QString& announced
     m_progress.downloadWindow->show();
 
     updateFailed = true;
-    DirectoryRelease release;
-    DirectoryInstallReport report;
-    {
-        const WaitCursor hourglass;
-        BookmarkUpdate update(m_services.state.paths(), m_server, m_services.clock,
-                              m_services.settings);
-        release = update.connectftp(announcedDate);
-        if (release.outcome == DirectoryRelease::Outcome::Arrived) {
-            DirectoryInstall install(m_services.state.paths(), m_services.clock, m_services.log,
-                                     *m_progress.downloadWindow, m_services.files);
-            report = install.installUpdateArchive(*release.statement);
-        }
+    m_hourglass.emplace();
+    m_update.connectftp(announcedDate);
+}
+
+void BookmarkUpdateController::onReleaseFetched(const DirectoryRelease& release)
+{
+    if (m_abandoned) {
+        m_hourglass.reset();
+        m_mainWindow.setEnabled(true);
+        return;
     }
+    const Caller caller = m_caller;
+    guarded(caller == Caller::Check ? u"checkbookmark" : u"justupgrade", caller,
+            [this, release] { installRelease(release); });
+}
+
+void BookmarkUpdateController::installRelease(const DirectoryRelease& release)
+{
+    const Caller caller = m_caller;
+    DirectoryInstallReport report;
+    if (release.outcome == DirectoryRelease::Outcome::Arrived && m_progress.downloadWindow) {
+        DirectoryInstall install(m_services.state.paths(), m_services.clock, m_services.log,
+                                 *m_progress.downloadWindow, m_services.files);
+        report = install.installUpdateArchive(*release.statement);
+    }
+    m_hourglass.reset();
     switch (release.outcome) {
     case DirectoryRelease::Outcome::NotArrived:
         showFailureText(caller);
@@ -306,6 +335,7 @@ void BookmarkUpdateController::showFailureText(Caller caller)
 
 void BookmarkUpdateController::busyServer(Caller caller)
 {
+    m_hourglass.reset();
     Q_EMIT bannerFallbackRequested();
     if (m_progress.downloadWindow)
         m_progress.downloadWindow->close();
@@ -320,6 +350,7 @@ void BookmarkUpdateController::busyServer(Caller caller)
 
 void BookmarkUpdateController::restoreAfterError()
 {
+    m_hourglass.reset();
     m_progress.closeAll();
     m_mainWindow.setEnabled(true);
     restoreCursor();

@@ -5,7 +5,6 @@
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
 #include "core/Version.h"
-#include "online/ProgramUpgrade.h"
 #include "online/UpdateServer.h"
 #include "online/UpgradeVersion.h"
 #include "online/ui/frmFilecopy.h"
@@ -15,6 +14,8 @@
 #include "shell/StatusBarView.h"
 
 #include <QLabel>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,23 +47,52 @@ ProgramUpgradeController::ProgramUpgradeController(const Services& services, Upd
     , m_server(server)
     , m_description(description)
     , m_status(status)
+    , m_upgrade(services.state.paths(), server, services.settings)
 {
     m_progress.follow(m_server, this);
+    connect(&m_upgrade, &ProgramUpgrade::serverVersionRead, this,
+            &ProgramUpgradeController::onServerVersionRead);
+    connect(&m_upgrade, &ProgramUpgrade::statementFetched, this,
+            &ProgramUpgradeController::onStatementFetched);
+    connect(&m_upgrade, &ProgramUpgrade::releaseDownloaded, this,
+            &ProgramUpgradeController::onReleaseDownloaded);
+}
+
+void ProgramUpgradeController::abandon()
+{
+    if (!m_server.isBusy())
+        return;
+    m_abandoned = true;
+    m_server.cancel();
+    m_progress.closeAll();
 }
 
 void ProgramUpgradeController::checkscupgrades()
 {
     m_services.state.online.upgradeMode = UpgradeMode::ProgramUpgrade;
+    m_programCheck = true;
     checkforupgrade();
-    m_services.state.online.upgradeMode = UpgradeMode::DirectoryUpdate;
+}
+
+void ProgramUpgradeController::endCommand()
+{
+    // The menu's check shows the upgrade's pictures until it is over.
+    if (std::exchange(m_programCheck, false))
+        m_services.state.online.upgradeMode = UpgradeMode::DirectoryUpdate;
 }
 
 void ProgramUpgradeController::checkforupgrade()
 {
+    guarded([this] { runCheck(); });
+}
+
+void ProgramUpgradeController::guarded(const std::function<void()>& step)
+{
     try {
-        runCheck();
+        step();
     } catch (...) {
         logCaughtFailure(m_services.log, u"checkupgrade", std::current_exception());
+        endCommand();
         m_progress.closeAll();
         m_services.prompts.message(u"Server busy please try later"_s);
     }
@@ -70,19 +100,27 @@ void ProgramUpgradeController::checkforupgrade()
 
 void ProgramUpgradeController::runCheck()
 {
+    m_abandoned = false;
     // One check window: a check asked for while another runs shows the same one.
     if (!m_progress.checkWindow)
         m_progress.checkWindow = new frmsearch1(m_services.state, m_status.window());
     m_progress.checkWindow->Label1->setText(u"Searching for Upgrade"_s);
     m_progress.checkWindow->Label2->setText(u"Retrieving data"_s);
     m_progress.checkWindow->show();
-    const ProgramVersion running = programVersion();
-    const ProgramUpgrade::ServerVersion server =
-        ProgramUpgrade(m_services.state.paths(), m_server, m_services.settings)
-            .fetchServerVersion();
+    m_upgrade.fetchServerVersion();
+}
+
+void ProgramUpgradeController::onServerVersionRead(const ProgramUpgrade::ServerVersion& server)
+{
+    if (m_abandoned)
+        return;
     if (m_progress.checkWindow)
         m_progress.checkWindow->close();
     m_status.setStatus(u"Checking for Upgrade completed"_s);
+    // Only a release that may be offered keeps the command going.
+    if (!server.version || !isNewerVersion(*server.version, programVersion()) ||
+        m_services.state.installedCopy())
+        endCommand();
     m_description.showText({});
     // Without the server's word nothing is known of being up to date.
     if (!server.reached)
@@ -91,11 +129,12 @@ void ProgramUpgradeController::runCheck()
         m_services.prompts.message(u"Server busy please try later"_s);
         return;
     }
+    const ProgramVersion running = programVersion();
     if (isNewerVersion(*server.version, running)) {
         if (m_services.state.installedCopy())
             pointToPackageManager(*server.version);
         else
-            offerSignedRelease(*server.version);
+            guarded([this, &server] { offerSignedRelease(*server.version); });
         return;
     }
     m_services.prompts.message(
@@ -109,20 +148,30 @@ void ProgramUpgradeController::offerSignedRelease(const QString& announcedVersio
 {
     // The version file is unsigned: only the version the maintainers signed, bound to its
     // archive, is offered, and only when it is the one announced and newer than this program.
-    ProgramUpgrade upgrade(m_services.state.paths(), m_server, m_services.settings);
-    const std::optional<ReleaseStatement> statement = upgrade.fetchStatement();
+    m_announcedVersion = announcedVersion;
+    m_upgrade.fetchStatement();
+}
+
+void ProgramUpgradeController::onStatementFetched(const std::optional<ReleaseStatement>& statement)
+{
+    if (m_abandoned)
+        return;
     const QString refusal =
-        ProgramUpgrade::statementRefusal(statement, announcedVersion, programVersion());
+        ProgramUpgrade::statementRefusal(statement, m_announcedVersion, programVersion());
     if (!refusal.isEmpty()) {
-        refuseRelease(upgrade, refusal);
+        endCommand();
+        refuseRelease(refusal);
         return;
     }
     const QString& version = statement->release;
     const QString text = upgradeAvailable(version) +
                          u"\rIt is highly recommended that you upgrade to\r the newer version.\r"
                          u"Would you like to upgrade now?"_s;
-    if (m_services.prompts.question(text, upgradeTitle(version)))
+    if (m_services.prompts.question(text, upgradeTitle(version))) {
         upgradesc(*statement);
+        return;
+    }
+    endCommand();
 }
 
 void ProgramUpgradeController::pointToPackageManager(const QString& serverVersion)
@@ -137,6 +186,7 @@ void ProgramUpgradeController::pointToPackageManager(const QString& serverVersio
 
 void ProgramUpgradeController::upgradesc(const ReleaseStatement& statement)
 {
+    m_abandoned = false;
     m_services.state.online.upgradeMode = UpgradeMode::ProgramUpgrade;
     if (!m_progress.downloadWindow)
         m_progress.downloadWindow = new frmFilecopy(m_services.state, m_status.window());
@@ -144,24 +194,33 @@ void ProgramUpgradeController::upgradesc(const ReleaseStatement& statement)
     m_progress.downloadWindow->Label1->setText(u"Downloading Data file: "_s);
     m_progress.downloadWindow->show();
 
-    ProgramUpgrade upgrade(m_services.state.paths(), m_server, m_services.settings);
+    m_release = statement;
     try {
-        upgrade.downloadRelease();
+        m_upgrade.downloadRelease();
     } catch (const Failure&) {
         // A failed step is passed over; what did not arrive cannot verify below.
+        onReleaseDownloaded();
     }
+}
+
+void ProgramUpgradeController::onReleaseDownloaded()
+{
+    if (m_abandoned || !m_release)
+        return;
+    endCommand();
+    const ReleaseStatement statement = *std::exchange(m_release, std::nullopt);
     m_status.setStatus(u"Upgrade in progress"_s);
     if (m_progress.downloadWindow)
         m_progress.downloadWindow->Label1->setText(u"Beginning upgrade"_s);
     m_status.setStatus(u"Download complete"_s);
-    if (!upgrade.releaseMatches(statement)) {
-        refuseRelease(upgrade, u"the archive is not the one the statement names"_s);
+    if (!m_upgrade.releaseMatches(statement)) {
+        refuseRelease(u"the archive is not the one the statement names"_s);
         return;
     }
-    const int unzipResult = upgrade.unpackRelease(statement);
+    const int unzipResult = m_upgrade.unpackRelease(statement);
     if (unzipResult != UnzipResult::Ok) {
         // An upgrade program left by an earlier release must not run over a half-done one.
-        upgrade.retireRelease();
+        m_upgrade.retireRelease();
         m_progress.closeAll();
         const QString failure = unzipFailureText(unzipResult);
         m_services.log.logError(u"upgradesc", failure, unzipResult);
@@ -171,23 +230,23 @@ void ProgramUpgradeController::upgradesc(const ReleaseStatement& statement)
     m_status.setStatus(u"Upgrade complete"_s);
     if (m_progress.downloadWindow)
         m_progress.downloadWindow->Label1->setText(u"Upgrade in progress process 3"_s);
-    upgrade.retireRelease();
-    handOver(upgrade);
+    m_upgrade.retireRelease();
+    handOver();
 }
 
-void ProgramUpgradeController::refuseRelease(ProgramUpgrade& upgrade, const QString& reason)
+void ProgramUpgradeController::refuseRelease(const QString& reason)
 {
     // Nothing of an archive that does not verify is unpacked or started.
-    upgrade.discardRelease();
+    m_upgrade.discardRelease();
     m_progress.closeAll();
     m_services.log.logError(u"upgradesc", u"Upgrade not verified: "_s + reason, NotVerifiedNumber);
     m_services.prompts.message(u"The upgrade could not be verified and was not installed."_s, {},
                                Prompts::Icon::Warning);
 }
 
-void ProgramUpgradeController::handOver(ProgramUpgrade& upgrade)
+void ProgramUpgradeController::handOver()
 {
-    const bool started = upgrade.startUpgradeProgram();
+    const bool started = m_upgrade.startUpgradeProgram();
     m_progress.closeAll();
     if (started) {
         Q_EMIT upgradeStarted();

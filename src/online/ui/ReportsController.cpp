@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "core/ErrorLog.h"
 #include "core/Failure.h"
-#include "online/ReportUploads.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/ui/KeyedTree.h"
@@ -34,20 +33,24 @@ ReportsController::ReportsController(const Services& services, UpdateServer& ser
                                      QObject* parent)
     : QObject(parent)
     , m_services(services)
-    , m_server(server)
     , m_panes(panes)
     , m_views(views)
     , m_description(description)
-{}
-
-ReportUploads ReportsController::reportUploads() const
+    , m_uploads(services.state.paths(), server, services.clock, QDir::homePath())
 {
-    return {m_services.state.paths(), m_server, m_services.clock, QDir::homePath()};
+    connect(&m_uploads, &ReportUploads::errorLogSent, this, &ReportsController::onErrorLogSent);
+    connect(&m_uploads, &ReportUploads::linkReported, &m_description,
+            &DescriptionBox::clearToButtonFace);
 }
 
 void ReportsController::puterror()
 {
-    switch (reportUploads().puterror()) {
+    m_uploads.puterror();
+}
+
+void ReportsController::onErrorLogSent(ReportUploads::ErrorLogUpload outcome)
+{
+    switch (outcome) {
     case ReportUploads::ErrorLogUpload::Sent:
         m_services.state.online.reportCycles = 0;
         break;
@@ -77,12 +80,12 @@ void ReportsController::reportlink()
 {
     m_description.showHighlighted(u"Thank You Helping keep Scentry Current"_s);
     try {
-        reportUploads().reportlink(selectedLink(), m_services.state.online.localBookmarkDate);
+        m_uploads.reportlink(selectedLink(), m_services.state.online.localBookmarkDate);
     } catch (const Failure& failure) {
         m_services.prompts.message(QString::number(failure.number()) + u' ' + failure.description(),
                                    u"Link Report Unsuccessfull"_s);
+        m_description.clearToButtonFace();
     }
-    m_description.clearToButtonFace();
 }
 
 BrokenLink ReportsController::selectedLink() const

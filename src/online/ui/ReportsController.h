@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Services.h"
+#include "online/ReportUploads.h"
 
 #include <QDate>
 #include <QObject>
@@ -10,9 +11,7 @@ namespace scentry {
 class DescriptionBox;
 class Panes;
 class ViewStateController;
-class ReportUploads;
 class UpdateServer;
-struct BrokenLink;
 
 // Sends the maker the error log, on the main timer's turn, and a broken link the user reports
 // from a bookmark's right-click menu.
@@ -29,15 +28,15 @@ public:
     void reportlink();
 
 private:
-    ReportUploads reportUploads() const;
     BrokenLink selectedLink() const;
+    void onErrorLogSent(ReportUploads::ErrorLogUpload outcome);
     void noteFailedUpload();
 
     Services m_services;
-    UpdateServer& m_server;
     Panes& m_panes;
     ViewStateController& m_views;
     DescriptionBox& m_description;
+    ReportUploads m_uploads;
     // The day a failed upload of the error log was last written to it.
     QDate m_failureNotedOn;
 };

@@ -9,7 +9,6 @@
 #include "shell/MainMenus.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <utility>
@@ -43,7 +42,6 @@ void WebLinks::setPaneOpeners(std::vector<PaneOpener> openers)
 
 void WebLinks::fetchad()
 {
-    QCoreApplication::processEvents();
     AppState& state = m_services.state;
     if (state.online.openUrlRequested)
         m_roamlyuse.setChecked(false);
