@@ -10,7 +10,7 @@ runs up and the libraries never form a cycle; only app includes another subsyste
 The panes under the button bar take turns under one owner: no source but the view-state owner
 shows or hides them (the main window's form makes them, hidden or shown, once). The form's
 internals stay in the shell: the controllers see the panes through their narrow classes, and only
-the main window, which makes the form, includes it.
+the main window, which makes the form, and the two that assemble and load it, include it.
 
 Network work runs as jobs that tell their end by signals: the code that talks to a server, and the
 windows that follow it, never wait in a nested event loop. Only the download window may let events
@@ -28,7 +28,8 @@ PANES = r"(?:tree|siteTree|employerTree|list|findPanel|iconBarStrip|shortcuts|co
 PANE_SWITCH = re.compile(r"\b(?:" + PANES + r"|button\([\w:]+\))->(?:show|hide|setVisible)\(")
 PANE_OWNERS = {"shell/ViewStateController.cpp", "shell/MainPanes.cpp"}
 FORM_INTERNALS = "shell/MainPanes.h"
-FORM_OWNERS = {"app/frmMain.h", "app/frmMain.cpp"}
+FORM_OWNERS = {"app/frmMain.h", "app/frmMain.cpp", "app/MainAssembly.h", "app/MainAssembly.cpp",
+               "app/StartupSequence.h", "app/StartupSequence.cpp"}
 NESTED_LOOP = re.compile(r"\bQEventLoop\b|\bprocessEvents\s*\(|\bQDialog::exec\b|\.exec\(\)")
 NETWORK_LAYERS = {"mail", "mail/ui", "online", "online/ui"}
 LOCAL_REPAINTS = {"online/ui/frmFilecopy.cpp"}
@@ -98,7 +99,8 @@ def check(root):
             if (match.group(1) == FORM_INTERNALS and source != "shell"
                     and below_src not in FORM_OWNERS):
                 problems.append(f"{path.relative_to(root)}:{number}: only the main window "
-                                f"includes {FORM_INTERNALS}; take the panes through shell/Panes.h")
+                                f"and its assembly include {FORM_INTERNALS}; take the panes "
+                                f"through shell/Panes.h")
             target = layer_of(pathlib.PurePosixPath(match.group(1)).parts)
             if target is not None and not allowed(source, target):
                 problems.append(f"{path.relative_to(root)}:{number}: {source} may not include "

@@ -6,11 +6,7 @@
 #include "directory/Records.h"
 #include "personal/ui/PersonalTreeController.h"
 #include "platform/Prompts.h"
-#include "platform/ui/BannerView.h"
-#include "platform/ui/ClickableLabel.h"
-#include "platform/ui/KeyedTree.h"
 #include "platform/ui/PictureButton.h"
-#include "platform/ui/Twips.h"
 #include "shell/BarButtons.h"
 #include "shell/DescriptionBox.h"
 #include "shell/Panes.h"
@@ -20,9 +16,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFrame>
-#include <QTextEdit>
-#include <QTreeWidget>
 
 #include <algorithm>
 

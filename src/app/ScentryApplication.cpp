@@ -102,6 +102,7 @@ bool ScentryApplication::seedInstalledCopy()
 void ScentryApplication::openBuilder()
 {
     auto* builder = new builddata(m_services);
+    m_builder = builder;
     connect(builder, &builddata::mainWindowRequested, this, &ScentryApplication::openMainWindow);
     builder->show();
 }
@@ -111,6 +112,8 @@ void ScentryApplication::createMainWindow()
     m_mainWindow = new frmMain(m_services, m_network);
     connect(m_mainWindow, &frmMain::restartRequested, this, &ScentryApplication::restartMainWindow,
             Qt::QueuedConnection);
+    connect(m_mainWindow, &frmMain::splashCloseDue, this, &ScentryApplication::closeSplash);
+    connect(m_mainWindow, &frmMain::unloading, this, &ScentryApplication::closeCompanionWindows);
     m_mainWindow->load();
 }
 
@@ -134,8 +137,21 @@ void ScentryApplication::openMainWindow()
 {
     createMainWindow();
     m_mainWindow->show();
-    auto* splash = new frmSplash(m_services);
-    splash->show();
+    m_splash = new frmSplash(m_services);
+    m_splash->show();
+}
+
+void ScentryApplication::closeSplash() const
+{
+    if (m_splash)
+        m_splash->close();
+}
+
+void ScentryApplication::closeCompanionWindows() const
+{
+    closeSplash();
+    if (m_builder)
+        m_builder->close();
 }
 
 } // namespace scentry

@@ -49,6 +49,9 @@ private:
     // After a bookmark update: a fresh main window on the rebuilt directory replaces the open
     // one, without the splash, and the program goes on.
     void restartMainWindow();
+    void closeSplash() const;
+    // The main window unloads: the windows the application opened beside it close too.
+    void closeCompanionWindows() const;
 
     AppState m_state;
     SettingsStore m_settings;
@@ -62,6 +65,8 @@ private:
     Services m_services;
     QNetworkAccessManager m_network;
     QPointer<frmMain> m_mainWindow;
+    QPointer<QWidget> m_splash;
+    QPointer<QWidget> m_builder;
 };
 
 } // namespace scentry

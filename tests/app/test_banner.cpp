@@ -51,7 +51,7 @@ protected:
 
     BannerView& banner() const { return *panes().bottomPanel().banner(); }
     QTextBrowser& page() const { return *banner().findChild<QTextBrowser*>(); }
-    MainTimer& timer() const { return window->timer(); }
+    MainTimer& timer() const { return window->parts().timer(); }
     // The banner shows the text, with nothing more under way.
     testing::AssertionResult showsText(const QString& text) const
     {
@@ -173,9 +173,9 @@ TEST_F(BannerTest, aBusyUpdateServerShowsTheFallback_evenAfterAStrayClick)
     ASSERT_TRUE(showsText(u"An opening"_s));
     QTest::mouseClick(page().viewport(), Qt::LeftButton, {},
                       page().viewport()->rect().bottomRight());
-    ASSERT_EQ(window->banner().adClicked, 1);
+    ASSERT_EQ(window->parts().banner().adClicked, 1);
 
-    Q_EMIT window->bookmarkUpdate().bannerFallbackRequested();
+    Q_EMIT window->parts().bookmarkUpdate().bannerFallbackRequested();
 
     ASSERT_TRUE(showsText(u"Fallback advertisement"_s));
     EXPECT_TRUE(shell.opened.isEmpty());
@@ -191,7 +191,7 @@ TEST_F(BannerTest, aClickOnAnAdvertisementOpensItInTheBrowser)
     QTest::mouseClick(page().viewport(), Qt::LeftButton, {}, link);
 
     EXPECT_EQ(shell.opened, QStringList{Opening});
-    EXPECT_EQ(window->banner().adClicked, 0);
+    EXPECT_EQ(window->parts().banner().adClicked, 0);
     EXPECT_EQ(banner().currentAddress(), server.url(AdsPath));
     EXPECT_EQ(banner().state(), 0);
     // The next advertisement three ticks later.

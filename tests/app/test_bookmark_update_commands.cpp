@@ -331,7 +331,7 @@ TEST_F(BookmarkUpdateCommandsTest, aBrokenLinkIsReportedFromTheSiteTree)
     tree->setCurrentItem(found.first());
     const QString key = KeyedTree::keyOf(found.first());
 
-    window->popupMenus().reportlink->trigger();
+    window->parts().popupMenus().reportlink->trigger();
     settleServer();
 
     EXPECT_EQ(ftp->read(u"scv2/linkreport/Dice."_s + key), QByteArray("Big Dogs :\r\n"));
@@ -344,10 +344,10 @@ TEST_F(BookmarkUpdateCommandsTest, aSecondCommandWhileTheServerIsBusyIsTurnedAwa
 {
     ftp = test::startFtpServer(settings, {.throttleBytesPerSecond = 20000}, 5);
     publish(u"2026-12-20 08:00:00,"_s + QString(40000, u'x'), std::nullopt);
-    QSignalSpy fallback(&window->bookmarkUpdate(),
+    QSignalSpy fallback(&window->parts().bookmarkUpdate(),
                         &BookmarkUpdateController::bannerFallbackRequested);
     bool askedAgain = false;
-    QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
+    QObject::connect(&window->parts().updateServer(), &UpdateServer::bytesShown, window, [&] {
         if (std::exchange(askedAgain, true))
             return;
         window->menus().checkbookmark->trigger();
@@ -374,11 +374,12 @@ TEST_F(BookmarkUpdateCommandsTest, closingDuringADownloadCancelsItAndKeepsTheDir
     prompts.questionAnswers = {true};
     const auto before = directorySnapshot();
     bool closeTried = false;
-    QObject::connect(
-        &window->updateServer(), &UpdateServer::sizeAnnounced, window, [&](const QString& text) {
-            if (text.contains(QString::number(archive.size())) && !std::exchange(closeTried, true))
-                window->close();
-        });
+    QObject::connect(&window->parts().updateServer(), &UpdateServer::sizeAnnounced, window,
+                     [&](const QString& text) {
+                         if (text.contains(QString::number(archive.size())) &&
+                             !std::exchange(closeTried, true))
+                             window->close();
+                     });
 
     justupgrade();
 
@@ -396,7 +397,7 @@ TEST_F(BookmarkUpdateCommandsTest, theTimerSendsTheErrorLogAndStartsTheCountdown
     folder.write(u"scerror.txt"_s, "12/12/2026 9:30:15 AM\r\nOverflow 6 loadcats\r\n");
     state.online.reportCycles = 5;
 
-    Q_EMIT window->timer().reportDue();
+    Q_EMIT window->parts().timer().reportDue();
     settleServer();
 
     EXPECT_EQ(ftp->read(u"scv2/scerrors/v212_12_20269_30_15AM.txt"_s),
@@ -414,7 +415,7 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedUploadKeepsTheLog_saysNothing_andNotes
 
     for (int turn = 0; turn < 2; ++turn) {
         state.online.reportCycles = 5;
-        Q_EMIT window->timer().reportDue();
+        Q_EMIT window->parts().timer().reportDue();
         settleServer();
         settleServer();
         // Tried again when the countdown comes round once more.
@@ -427,7 +428,7 @@ TEST_F(BookmarkUpdateCommandsTest, aFailedUploadKeepsTheLog_saysNothing_andNotes
 
     clock.set(clock.now().addDays(1));
     state.online.reportCycles = 5;
-    Q_EMIT window->timer().reportDue();
+    Q_EMIT window->parts().timer().reportDue();
     settleServer();
     EXPECT_EQ(folder.read(u"scerror.txt"_s).count("puterror"), 2);
 }

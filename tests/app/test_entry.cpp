@@ -1,3 +1,4 @@
+#include "app/MainAssembly.h"
 #include "app/ScentryApplication.h"
 #include "app/frmMain.h"
 #include "search/ui/SearchController.h"
@@ -144,7 +145,7 @@ TEST(Entry, aRestartAfterAnUpdateOpensAFreshMainWindowAndGoesOn)
     EXPECT_EQ(visibleWindows(), QStringList{u"frmMain"_s});
     EXPECT_EQ(scentry.state().buttons.startPhase, StartPhase::SplashClosed);
     // The new window's search reads the rebuilt table at its first use.
-    EXPECT_FALSE(scentry.mainWindow()->search().searchLoaded());
+    EXPECT_FALSE(scentry.mainWindow()->parts().search().searchLoaded());
     EXPECT_EQ(scentry.state().startup.loadState, LoadState::Loaded);
     closeAll();
 }

@@ -28,7 +28,7 @@ protected:
     FetchWindowTest() { test::buildSearchDirectory(folder, clock); }
     void SetUp() override { open(); }
 
-    QLineEdit* findBox() const { return window->search().findPanel().Text3; }
+    QLineEdit* findBox() const { return window->parts().search().findPanel().Text3; }
     QString status() const
     {
         const StatusBarView& bar = *panes().statusBar();
@@ -105,7 +105,7 @@ TEST_F(FetchWindowTest, ctrlFOpensTheSearch)
     ASSERT_TRUE(test::UserKeys::press(window, Qt::Key_F, Qt::ControlModifier));
     EXPECT_TRUE(shows(panes().resultList().findPanel()));
     EXPECT_TRUE(shows(panes().resultList().list()));
-    EXPECT_TRUE(window->search().searchLoaded());
+    EXPECT_TRUE(window->parts().search().searchLoaded());
 }
 
 TEST_F(FetchWindowTest, backReturnsToThePaneTheSearchCameFrom_withoutAStrayDone)

@@ -1,8 +1,12 @@
+#include "app/MainAssembly.h"
 #include "app/MainTimer.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/RecordFile.h"
+#include "mail/ui/MailCommands.h"
+#include "mail/ui/SendEmailWindow.h"
+#include "online/ui/ProgramUpgradeController.h"
 #include "platform/ui/WindowHelpers.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPanes.h"
@@ -23,6 +27,8 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -108,7 +114,7 @@ TEST_F(FrmMainTest, withABuiltDirectory_noAlertAndTheSearchTableIsSized)
     EXPECT_TRUE(prompts.asked.isEmpty());
     EXPECT_FALSE(state.startup.dataError);
     EXPECT_EQ(state.startup.searchLimit, 25);
-    EXPECT_EQ(window->searchTable().searchLimit(), 25);
+    EXPECT_EQ(window->parts().searchTable().searchLimit(), 25);
 }
 
 TEST_F(FrmMainTest, aSearchCountBeyondTheSearchFileSizesOnlyWhatTheFileHolds)
@@ -116,7 +122,7 @@ TEST_F(FrmMainTest, aSearchCountBeyondTheSearchFileSizesOnlyWhatTheFileHolds)
     writeDirectory(2000000000, 3);
     openMainWindow();
     EXPECT_EQ(state.startup.searchLimit, 2000000000);
-    EXPECT_EQ(window->searchTable().searchLimit(), 3);
+    EXPECT_EQ(window->parts().searchTable().searchLimit(), 3);
 }
 
 TEST_F(FrmMainTest, loadCreatesTheWorkingFolders)
@@ -146,10 +152,10 @@ TEST_F(FrmMainTest, theLoadSequenceRunsOnlyWhileLoadStateIsZero)
 TEST_F(FrmMainTest, loadEndsWithTheInitialPaneAndTheTimerRunning)
 {
     openMainWindow();
-    EXPECT_EQ(window->views().currentView(), View::CategoryTree);
-    EXPECT_EQ(window->views().returnPane(), Pane::CategoryTree);
-    EXPECT_TRUE(window->timer().Timer2().isActive());
-    EXPECT_EQ(window->timer().Timer2().interval(), 1000);
+    EXPECT_EQ(window->parts().views().currentView(), View::CategoryTree);
+    EXPECT_EQ(window->parts().views().returnPane(), Pane::CategoryTree);
+    EXPECT_TRUE(window->parts().timer().Timer2().isActive());
+    EXPECT_EQ(window->parts().timer().Timer2().interval(), 1000);
 }
 
 TEST_F(FrmMainTest, savedPlacementIsRestored_andTheButtonBarSetsTheSize)
@@ -227,7 +233,7 @@ TEST_F(FrmMainTest, anUpgradeProgramLeftBehindIsDeletedAtClose_butNotOneCreatedL
 {
     folder.write(u"upgrade"_s, "old");
     openMainWindow();
-    EXPECT_TRUE(window->upgradeLeftBehind());
+    EXPECT_TRUE(window->parts().programUpgrade().upgradeLeftBehind());
     window->close();
     EXPECT_FALSE(QFile::exists(folder.file(u"upgrade"_s)));
 
@@ -238,47 +244,66 @@ TEST_F(FrmMainTest, anUpgradeProgramLeftBehindIsDeletedAtClose_butNotOneCreatedL
     EXPECT_TRUE(QFile::exists(folder.file(u"upgrade"_s)));
 }
 
+// Counts the close events a window receives.
+class CloseCounter : public QObject
+{
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 TEST_F(FrmMainTest, unloadClosesTheProgramsOwnWindowsOnly)
 {
     openMainWindow();
     window->show();
-    QWidget options;
-    options.setObjectName(u"frmOptions"_s);
-    options.show();
+    window->menus().mnuHelpAbout->trigger();
+    window->menus().mnuFileOptions->trigger();
+    QList<QPointer<QWidget>> opened;
+    for (const QString& name : {u"About"_s, u"frmOptions"_s}) {
+        const auto windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.cbegin(), windows.cend(), [&](QWidget* w) {
+            return w->objectName() == name && w->isVisible();
+        });
+        ASSERT_NE(found, windows.cend()) << name.toStdString();
+        opened.append(*found);
+    }
     QWidget stranger;
     stranger.setObjectName(u"frmStranger"_s);
     stranger.show();
 
     window->close();
-    EXPECT_FALSE(options.isVisible());
+    for (const QPointer<QWidget>& w : std::as_const(opened))
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
     EXPECT_TRUE(stranger.isVisible());
 }
 
 TEST_F(FrmMainTest, unloadClosesTheProgramsHiddenWindowsToo)
 {
-    // A window that keeps its work in its close handler, as the quick-send window does.
-    class Closing : public QWidget
-    {
-    public:
-        int closes = 0;
-
-    protected:
-        void closeEvent(QCloseEvent* event) override
-        {
-            ++closes;
-            QWidget::closeEvent(event);
-        }
-    };
+    // The Send Email window keeps its work in its close handler, as the quick-send window does.
     openMainWindow();
     window->show();
-    Closing quickSend;
-    quickSend.setObjectName(u"winsock"_s);
-    Closing stranger;
+    state.settings.outmailserver = u"mail.example"_s;
+    window->menus().mnuFileSendTo->trigger();
+    QPointer<QWidget> sendEmail = window->parts().mail().sendEmailWindow();
+    ASSERT_FALSE(sendEmail.isNull());
+    sendEmail->hide();
+    CloseCounter sendEmailCloses;
+    sendEmail->installEventFilter(&sendEmailCloses);
+    QWidget stranger;
     stranger.setObjectName(u"frmStranger"_s);
+    CloseCounter strangerCloses;
+    stranger.installEventFilter(&strangerCloses);
 
     window->close();
-    EXPECT_EQ(quickSend.closes, 1);
-    EXPECT_EQ(stranger.closes, 0);
+    EXPECT_EQ(sendEmailCloses.closes, 1);
+    EXPECT_EQ(strangerCloses.closes, 0);
 }
 
 TEST_F(FrmMainTest, anAddressNoProgramCouldOpenIsToldAndLogged)
@@ -308,12 +333,14 @@ TEST_F(FrmMainTest, theTimersSecondTickClosesTheSplash)
     writeDirectory(1, 1);
     openMainWindow();
     QPointer<frmSplash> splash = new frmSplash(services);
+    // As the application does: the splash is its own, closed when the window says so.
+    QObject::connect(window, &frmMain::splashCloseDue, splash, &QWidget::close);
     splash->show();
     EXPECT_EQ(state.buttons.startPhase, StartPhase::SplashShown);
 
-    window->timer().tick();
+    window->parts().timer().tick();
     EXPECT_TRUE(splash->isVisible());
-    window->timer().tick();
+    window->parts().timer().tick();
     EXPECT_TRUE(splash.isNull() || !splash->isVisible());
     // The same tick fetches the hover pictures, which ends the start-up.
     EXPECT_EQ(state.buttons.startPhase, StartPhase::HoverPicturesLoaded);

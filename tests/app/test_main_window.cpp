@@ -56,15 +56,15 @@ TEST_F(MainWindowTest, theDescriptionBoxOpensTallAndReadOnlyOutsideTheHotDogs)
     QTextEdit* text = panes().bottomPanel().description();
     EXPECT_EQ(text->height(), pixelsY(375));
     QTest::mouseClick(panes().bottomPanel().descriptionButton(), Qt::LeftButton);
-    EXPECT_EQ(window->description().descSlide, DescSlide::Open);
+    EXPECT_EQ(window->parts().description().descSlide, DescSlide::Open);
     EXPECT_EQ(text->height(), pixelsY(1050));
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_FALSE(panes().bottomPanel().saveButton()->isVisible());
     EXPECT_EQ(panes().bottomPanel().descriptionButton()->toolTip(), u"Close description"_s);
 
     // Read-only, it stays open when an edit would be abandoned.
-    window->description().closetext2();
-    EXPECT_EQ(window->description().descSlide, DescSlide::Open);
+    window->parts().description().closetext2();
+    EXPECT_EQ(window->parts().description().descSlide, DescSlide::Open);
 
     QTest::mouseClick(panes().bottomPanel().descriptionButton(), Qt::LeftButton);
     EXPECT_EQ(text->height(), pixelsY(200));
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, inTheHotDogsViewTheBoxIsEditedAndSaved)
     // Any button of the bar abandons the edit.
     pressButton(2);
     EXPECT_TRUE(panes().bottomPanel().description()->isReadOnly());
-    EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
+    EXPECT_EQ(window->parts().description().descSlide, DescSlide::Closed);
     EXPECT_FALSE(panes().bottomPanel().saveButton()->isVisible());
 }
 
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
     QDir().mkpath(folder.file(u"graphic/gifs"_s));
     for (const QString& name : shipped.entryList(QDir::Files))
         QFile::copy(shipped.filePath(name), folder.file(u"graphic/gifs/"_s + name));
-    window->buttons().loadNormalPictures();
+    window->parts().buttons().loadNormalPictures();
     const QString normal = state.paths().gifAddress(u"button0.gif");
     const QString hover = state.paths().gifAddress(u"over0.gif");
     const auto moveTo = [this](QPoint where) { QTest::mouseMove(button(0), where); };
@@ -223,13 +223,13 @@ TEST_F(MainWindowTest, hoverPicturesOnlyOnceTheStartIsOver)
     state.buttons.startPhase = StartPhase::HoverPicturesLoaded;
     moveTo(button(0)->rect().center() + QPoint(1, 0));
     EXPECT_EQ(button(0)->currentAddress(), hover);
-    EXPECT_EQ(window->buttons().hoverShown[0], 1);
+    EXPECT_EQ(window->parts().buttons().hoverShown[0], 1);
     EXPECT_TRUE(state.buttons.hoverActive);
 
     // The transparent corner is not on the picture.
     moveTo(QPoint(1, 1));
     EXPECT_EQ(button(0)->currentAddress(), normal);
-    EXPECT_EQ(window->buttons().hoverShown[0], 0);
+    EXPECT_EQ(window->parts().buttons().hoverShown[0], 0);
 
     // Leaving the bar over a tree takes every hover picture back.
     moveTo(button(0)->rect().center());
@@ -242,7 +242,7 @@ TEST_F(MainWindowTest, theTimerClosesTheSplashFetchesHoverPicturesAndCounts)
 {
     state.buttons.startPhase = StartPhase::SplashShown;
     state.buttons.tickCount = 0;
-    MainTimer& timer = window->timer();
+    MainTimer& timer = window->parts().timer();
     timer.tick();
     EXPECT_EQ(state.buttons.startPhase, StartPhase::SplashShown);
     timer.tick();
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, aLinkDroppedOnAddAsksForItsTitle)
 {
     QString added;
     QObject::connect(
-        &window->buttons(), &ButtonBar::linkDroppedOnAdd,
+        &window->parts().buttons(), &ButtonBar::linkDroppedOnAdd,
         [&](const QString& address, const QString& title) { added = address + u' ' + title; });
     const auto drop = [this](const QString& address) {
         QMimeData data;
@@ -291,36 +291,36 @@ TEST_F(MainWindowTest, aLinkDroppedOnAddAsksForItsTitle)
     drop(u"https://jobs.example/opening"_s);
     EXPECT_EQ(prompts.texts(), QStringList{u"URL does not have a title"_s});
     // No title given: nothing is added and the drop waits for a title.
-    EXPECT_TRUE(window->buttons().linkDropped);
+    EXPECT_TRUE(window->parts().buttons().linkDropped);
     EXPECT_TRUE(added.isEmpty());
 
     prompts.inputAnswers = {u"An opening"_s};
     drop(u"https://jobs.example/opening"_s);
     EXPECT_EQ(added, u"https://jobs.example/opening An opening"_s);
-    EXPECT_FALSE(window->buttons().linkDropped);
+    EXPECT_FALSE(window->parts().buttons().linkDropped);
 }
 
 TEST_F(MainWindowTest, theTimerKeepsTheBannerInsideTheWindow)
 {
     window->resize(300, window->height());
-    window->timer().tick();
+    window->parts().timer().tick();
     EXPECT_EQ(window->width(),
               panes().bottomPanel().banner()->width() + panes().twips().toPixelsX(150));
 
     // The top stays on the desktop; a window taller than the screen keeps its top there too.
     const int desktopTop = window->screen()->geometry().top();
     window->move(window->x(), desktopTop - 500);
-    window->timer().tick();
+    window->parts().timer().tick();
     EXPECT_EQ(window->frameGeometry().top(), desktopTop);
     window->resize(window->width(), window->screen()->geometry().height() * 2);
-    window->timer().tick();
+    window->parts().timer().tick();
     EXPECT_EQ(window->frameGeometry().top(), desktopTop);
 
     // With the rotation off the window is left as it is.
     state.settings.adson = true;
     state.online.adsState = AdsState::RotationOffShown;
     window->resize(300, window->height());
-    window->timer().tick();
+    window->parts().timer().tick();
     EXPECT_EQ(window->width(), 300);
 }
 

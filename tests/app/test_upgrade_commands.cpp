@@ -59,8 +59,8 @@ protected:
         settings.save(SettingKeys::upgradeKey, key.publicText());
         open();
         prompts.asked.clear();
-        QObject::connect(&window->updateServer(), &UpdateServer::connectionEstablished, window,
-                         [this] { glimpses.push_back(glimpse()); });
+        QObject::connect(&window->parts().updateServer(), &UpdateServer::connectionEstablished,
+                         window, [this] { glimpses.push_back(glimpse()); });
     }
     Glimpse glimpse() const
     {
@@ -111,7 +111,8 @@ TEST_F(UpgradeCommandsTest, aNewerSignedReleaseIsInstalledAndHandedOver)
     const QByteArray archive = release(newFiles());
     test::publishSignedUpgrade(*ftp, key, u"2.1.0"_s, archive);
     prompts.questionAnswers = {true};
-    QSignalSpy started(&window->programUpgrade(), &ProgramUpgradeController::upgradeStarted);
+    QSignalSpy started(&window->parts().programUpgrade(),
+                       &ProgramUpgradeController::upgradeStarted);
 
     checkscupgrades();
 
@@ -318,7 +319,7 @@ TEST_F(UpgradeCommandsTest, aCheckWhileTheServerIsBusyIsLoggedAndTurnedAway)
     ftp = test::startFtpServer(settings, {.throttleBytesPerSecond = 20000}, 5);
     ftp->put(u"scv2/upgrade/upgrade.txt"_s, "2.0.13," + QByteArray(40000, 'x'));
     bool askedAgain = false;
-    QObject::connect(&window->updateServer(), &UpdateServer::bytesShown, window, [&] {
+    QObject::connect(&window->parts().updateServer(), &UpdateServer::bytesShown, window, [&] {
         if (!std::exchange(askedAgain, true))
             window->menus().checkscupgrades->trigger();
     });

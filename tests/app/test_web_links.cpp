@@ -27,7 +27,7 @@ protected:
     void SetUp() override { open(); }
 
     MainMenus& menus() const { return window->menus(); }
-    WebLinks& links() const { return window->webLinks(); }
+    WebLinks& links() const { return window->parts().webLinks(); }
 };
 
 TEST_F(WebLinksTest, anEmptyAddressOpensNothingAndSaysNothing)

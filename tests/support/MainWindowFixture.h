@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainAssembly.h"
 #include "app/frmMain.h"
 #include "online/UpdateServer.h"
 #include "platform/ui/KeyedTree.h"
@@ -41,7 +42,7 @@ protected:
     }
 
     MainPanes& panes() const { return window->panes(); }
-    ViewStateController& views() const { return window->views(); }
+    ViewStateController& views() const { return window->parts().views(); }
     PictureButton* button(int index) const { return panes().buttonBar().button(index); }
     // A click on a button of the bar; the button acts when the mouse button goes down.
     void pressButton(int index) const
@@ -61,9 +62,9 @@ protected:
     // them has come to its end.
     void settleServer() const
     {
-        EXPECT_TRUE(
-            eventually([this] { return window.isNull() || !window->updateServer().isBusy(); },
-                       std::chrono::seconds(60)));
+        EXPECT_TRUE(eventually(
+            [this] { return window.isNull() || !window->parts().updateServer().isBusy(); },
+            std::chrono::seconds(60)));
     }
 
     QNetworkAccessManager network;

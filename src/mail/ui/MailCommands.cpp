@@ -45,6 +45,15 @@ QuickSendWindow* MailCommands::quickSendWindow() const
     return m_quickSend;
 }
 
+void MailCommands::closeWindows()
+{
+    // Closing one may delete the other: each is looked at afresh.
+    if (m_sendEmail)
+        m_sendEmail->close();
+    if (m_quickSend)
+        m_quickSend->close();
+}
+
 bool MailCommands::mailIsSetUp()
 {
     if (!m_services.state.settings.outmailserver.isEmpty())

@@ -43,6 +43,9 @@ public:
     // The open Send Email window, or nullptr.
     SendEmailWindow* sendEmailWindow() const;
     QuickSendWindow* quickSendWindow() const;
+    // Closes the Send Email and quick-send windows, hidden ones too: each keeps its work in its
+    // close handler.
+    void closeWindows();
 
 Q_SIGNALS:
     // Mail is not set up: the options are to be opened instead.

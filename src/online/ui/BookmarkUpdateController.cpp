@@ -79,6 +79,11 @@ void BookmarkUpdateController::abandon()
     m_progress.closeAll();
 }
 
+void BookmarkUpdateController::closeWindows()
+{
+    m_progress.closeAll();
+}
+
 void BookmarkUpdateController::checkbookmark()
 {
     guarded(u"checkbookmark", Caller::Check, [this] { runCheck(); });

@@ -40,6 +40,8 @@ public:
     // The program ends: a running download is cancelled and what it fetched so far is
     // discarded, so the directory in use stays; nothing more is asked or told.
     void abandon();
+    // Closes the check and download windows, when open.
+    void closeWindows();
 
 Q_SIGNALS:
     // The server was busy: the banner shows its stand-in page.

@@ -13,6 +13,7 @@
 #include "shell/DescriptionBox.h"
 #include "shell/StatusBarView.h"
 
+#include <QFile>
 #include <QLabel>
 
 #include <utility>
@@ -65,6 +66,22 @@ void ProgramUpgradeController::abandon()
     m_abandoned = true;
     m_server.cancel();
     m_progress.closeAll();
+}
+
+void ProgramUpgradeController::closeWindows()
+{
+    m_progress.closeAll();
+}
+
+void ProgramUpgradeController::noteLeftBehindProgram()
+{
+    m_upgradeLeftBehind = QFile::exists(m_services.state.paths().upgradeProgram());
+}
+
+void ProgramUpgradeController::removeLeftBehindProgram()
+{
+    if (m_upgradeLeftBehind)
+        QFile::remove(m_services.state.paths().upgradeProgram());
 }
 
 void ProgramUpgradeController::checkscupgrades()
@@ -249,6 +266,8 @@ void ProgramUpgradeController::handOver()
     const bool started = m_upgrade.startUpgradeProgram();
     m_progress.closeAll();
     if (started) {
+        // The upgrade program now runs from its file: the end leaves it in place.
+        m_upgradeLeftBehind = false;
         Q_EMIT upgradeStarted();
         return;
     }

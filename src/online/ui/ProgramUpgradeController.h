@@ -39,6 +39,16 @@ public:
     void upgradesc(const ReleaseStatement& statement);
     // The program ends: a running download is cancelled and nothing more is asked or told.
     void abandon();
+    // Closes the check and download windows, when open.
+    void closeWindows();
+
+    // At the start: an upgrade program an earlier upgrade left in the program folder has done
+    // its work, and goes when Scentry ends.
+    void noteLeftBehindProgram();
+    bool upgradeLeftBehind() const { return m_upgradeLeftBehind; }
+    // At the end: deletes the upgrade program noted at the start, unless an upgrade has just
+    // started it.
+    void removeLeftBehindProgram();
 
 Q_SIGNALS:
     // The upgrade program runs: Scentry ends so that its files can be replaced.
@@ -71,6 +81,7 @@ private:
     bool m_abandoned = false;
     // Whether the running check came from the menu.
     bool m_programCheck = false;
+    bool m_upgradeLeftBehind = false;
 };
 
 } // namespace scentry

@@ -45,8 +45,8 @@ protected:
         state.settings.qickmess = u"Have a look"_s;
     }
 
-    MailCommands& mail() const { return window->mail(); }
-    PopupMenus& menus() const { return window->popupMenus(); }
+    MailCommands& mail() const { return window->parts().mail(); }
+    PopupMenus& menus() const { return window->parts().popupMenus(); }
     QString description() const { return panes().bottomPanel().description()->toPlainText(); }
     void selectDice()
     {

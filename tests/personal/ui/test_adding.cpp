@@ -46,7 +46,7 @@ protected:
     }
 
     QString root() const { return folder.file(u"bookmark"_s); }
-    PopupMenus& menus() const { return window->popupMenus(); }
+    PopupMenus& menus() const { return window->parts().popupMenus(); }
     KeyedTree* siteTree() const { return panes().siteTrees().siteTree(); }
     QString status() const { return panes().statusBar()->simpleText(); }
     QMap<QString, QByteArray> disk() const { return test::folderSnapshot(root()); }
@@ -99,7 +99,7 @@ protected:
     void fetch(const QString& words)
     {
         pressButton(BarButton::Fetch);
-        FindPanel& panel = window->search().findPanel();
+        FindPanel& panel = window->parts().search().findPanel();
         panel.Text3->setText(words);
         ASSERT_TRUE(test::UserKeys::press(panel.Text3, Qt::Key_Return));
     }

@@ -56,7 +56,7 @@ protected:
     }
 
     KeyedTree* tree() const { return panes().personalTree().tree(); }
-    BoneyardController& boneyard() const { return window->boneyard(); }
+    BoneyardController& boneyard() const { return window->parts().boneyard(); }
     QString description() const { return panes().bottomPanel().description()->toPlainText(); }
     StatusBarView& status() const { return *panes().statusBar(); }
 
@@ -367,7 +367,7 @@ TEST_F(BoneyardTest, altLeftAndAltTGoBackFromAnyNode_notToTheMenus)
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(tree()->nodeCount(), 0);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(window->personalTree().altState, 0);
+        EXPECT_EQ(window->parts().personalTree().altState, 0);
     }
 }
 

@@ -120,7 +120,7 @@ class BookmarkTransferTest : public test::MainWindowFixture
 protected:
     void SetUp() override { open(); }
 
-    BookmarkTransferController& transfer() const { return window->bookmarkTransfer(); }
+    BookmarkTransferController& transfer() const { return window->parts().bookmarkTransfer(); }
     QString store() const { return folder.file(u"bookmark"_s); }
     QStringList storedFiles() const
     {
@@ -167,7 +167,7 @@ TEST_F(BookmarkTransferTest, importBookmarks_asksForTheExport_writesTheHotDogs_a
 
 TEST_F(BookmarkTransferTest, importWhileTheHotDogsAreShown_showsThemAfresh)
 {
-    QSignalSpy reopened(&window->directory().categoryTree(),
+    QSignalSpy reopened(&window->parts().directory().categoryTree(),
                         &CategoryTreeController::hotDogsOpened);
     transferThrough(window->menus().importBookmarks, fixture(u"netscape_basic.htm"_s));
     EXPECT_TRUE(reopened.isEmpty()) << "the category tree is shown, not the Hot Dogs";

@@ -56,7 +56,7 @@ protected:
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     QString root() const { return folder.file(u"bookmark"_s); }
-    PopupMenus& menus() const { return window->popupMenus(); }
+    PopupMenus& menus() const { return window->parts().popupMenus(); }
     QMap<QString, QByteArray> disk() const { return test::folderSnapshot(root()); }
     // The bookmark files of the store, folder and name.
     QStringList bookmarkFiles() const
@@ -316,7 +316,7 @@ TEST_F(GrabTest, aLinkDroppedOnAdd_setsTheGrabFlag_andOffersTheLinkUnderTheTitle
     EXPECT_EQ(bookmarkFile(u"Jobs/An opening.07"_s),
               grabbed(u"An opening"_s, u"https://jobs.example/dropped"_s));
     EXPECT_EQ(prompts.texts(), QStringList{u"URL does not have a title"_s});
-    EXPECT_FALSE(window->buttons().linkDropped);
+    EXPECT_FALSE(window->parts().buttons().linkDropped);
     expectGrabOver();
 }
 

@@ -68,7 +68,7 @@ protected:
     }
 
     KeyedTree* tree() const { return panes().personalTree().tree(); }
-    HotDogsController& hotDogs() const { return window->hotDogs(); }
+    HotDogsController& hotDogs() const { return window->parts().hotDogs(); }
     QString description() const { return panes().bottomPanel().description()->toPlainText(); }
     StatusBarView& status() const { return *panes().statusBar(); }
     QStringList rootTexts() const
@@ -301,7 +301,7 @@ TEST_F(HotDogsViewTest, saveDescription_rewritesTheBookmarkWithTheBoxsText)
     EXPECT_EQ(saved, encodeHotDogRecord({7, u"Dice"_s, u"http://www.dice.com/"_s, u"Call back"_s}));
     EXPECT_EQ(saved.size(), 458 + 9);
     EXPECT_EQ(description(), u"Call back"_s);
-    EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
+    EXPECT_EQ(window->parts().description().descSlide, DescSlide::Closed);
     EXPECT_TRUE(status().simpleText().startsWith(u"Last Visited: "_s));
 
     // An empty comment: the file is the 458 bytes before it.
@@ -337,7 +337,7 @@ TEST_F(HotDogsViewTest, commentsOnAFolderAsForABookmark)
     select(folderNode(u"Jobs"_s));
     hotDogs().addToComments();
     EXPECT_EQ(prompts.texts(), QStringList{u"You must Select a bookmark"_s});
-    EXPECT_EQ(window->description().descSlide, DescSlide::Closed);
+    EXPECT_EQ(window->parts().description().descSlide, DescSlide::Closed);
 }
 
 TEST_F(HotDogsViewTest, deleteAndCtrlD_deleteABookmarkOrAnEmptyFolderWithoutAsking)
@@ -593,7 +593,7 @@ TEST_F(HotDogsViewTest, altLeftAndAltTGoBackFromAnyNode)
         EXPECT_FALSE(shows(tree()));
         EXPECT_EQ(views().currentView(), View::CategoryTree);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(window->personalTree().altState, 0);
+        EXPECT_EQ(window->parts().personalTree().altState, 0);
     }
 }
 
