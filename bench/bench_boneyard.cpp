@@ -1,4 +1,5 @@
 #include "ControllerHarness.h"
+#include "FloorRatios.h"
 #include "GeneratedFolder.h"
 #include "ViewMeasures.h"
 #include "core/AppPaths.h"
@@ -66,23 +67,44 @@ void BM_ReadHistory(benchmark::State& state)
 }
 BENCHMARK(BM_ReadHistory)->Unit(benchmark::kMillisecond);
 
+// The Boneyard view over the generated history, with its controller.
+struct BoneyardView
+{
+    BoneyardView()
+    {
+        appState.appFolder = generatedHistory().path();
+        harness.views().activate(View::Boneyard);
+        tree.show();
+    }
+
+    AppState appState;
+    const FixedClock clock;
+    bench::ControllerHarness harness{appState, clock};
+    BoneyardController boneyard{harness.panes(), harness.services(), harness.views(),
+                                harness.description()};
+    KeyedTree& tree = *harness.panes().personalTree().tree();
+};
+
 // Opens the Boneyard: TreeView1 emptied, then filled from the history.
 void BM_LoadBoneyard(benchmark::State& state)
 {
-    AppState appState;
-    appState.appFolder = generatedHistory().path();
-    const FixedClock clock;
-    bench::ControllerHarness harness(appState, clock);
-    harness.views().activate(View::Boneyard);
-    BoneyardController boneyard(harness.panes(), harness.services(), harness.views(),
-                                harness.description());
-    KeyedTree& tree = *harness.panes().personalTree().tree();
-    tree.show();
+    BoneyardView view;
     bench::measureTreeFill(
-        state, tree, [] {}, [&boneyard] { boneyard.historyload(); });
-    state.counters["weeks"] = static_cast<double>(tree.topLevelItemCount());
+        state, view.tree, [] {}, [&view] { view.boneyard.historyload(); });
+    state.counters["weeks"] = static_cast<double>(view.tree.topLevelItemCount());
 }
 BENCHMARK(BM_LoadBoneyard)->Unit(benchmark::kMillisecond);
+
+// The fill's floor: the same nodes, with their pictures, into a plain QTreeWidget.
+void BM_BareFillBoneyard(benchmark::State& state)
+{
+    BoneyardView view;
+    view.boneyard.historyload();
+    bench::measureBareFill(state, bench::nodesOf(view.tree));
+}
+BENCHMARK(BM_BareFillBoneyard)->Unit(benchmark::kMillisecond);
+// Opening the Boneyard against reading the history and a bare fill of what it holds.
+SCENTRY_BENCHMARK_FLOOR(BM_LoadBoneyard, "BM_ReadHistory", "BM_BareFillBoneyard");
 
 } // namespace
 } // namespace scentry

@@ -1,4 +1,5 @@
 #include "ControllerHarness.h"
+#include "FloorRatios.h"
 #include "GeneratedFolder.h"
 #include "ViewMeasures.h"
 #include "core/AppPaths.h"
@@ -58,27 +59,48 @@ void BM_ReadHotDogs(benchmark::State& state)
 }
 BENCHMARK(BM_ReadHotDogs)->Unit(benchmark::kMillisecond);
 
+// The Hot Dogs view over the generated store, with its controller.
+struct HotDogsView
+{
+    HotDogsView()
+    {
+        appState.appFolder = generatedStore().path();
+        harness.views().activate(View::HotDogs);
+        harness.views().setReturnPane(Pane::HotDogs);
+        tree.show();
+    }
+
+    AppState appState;
+    const SystemClock clock;
+    bench::ControllerHarness harness{appState, clock};
+    HotDogsController hotDogs{
+        harness.panes(), harness.services(), harness.views(), harness.description(), {}};
+    KeyedTree& tree = *harness.panes().personalTree().tree();
+};
+
 // Opens the Hot Dogs: TreeView1 emptied, then filled from the store by treedir.
 void BM_LoadHotDogs(benchmark::State& state)
 {
-    AppState appState;
-    appState.appFolder = generatedStore().path();
-    const SystemClock clock;
-    bench::ControllerHarness harness(appState, clock);
-    harness.views().activate(View::HotDogs);
-    harness.views().setReturnPane(Pane::HotDogs);
-    HotDogsController hotDogs(harness.panes(), harness.services(), harness.views(),
-                              harness.description(), {});
-    KeyedTree& tree = *harness.panes().personalTree().tree();
-    tree.show();
+    HotDogsView view;
     bench::measureTreeFill(
-        state, tree,
+        state, view.tree,
         // The last folder opens, as after a move or a change of icon.
-        [&appState] { appState.hotDogs.folderToExpand = u"Job Folder 1999"_s; },
-        [&hotDogs] { hotDogs.treedir(); });
-    state.counters["folders"] = static_cast<double>(tree.topLevelItemCount());
+        [&view] { view.appState.hotDogs.folderToExpand = u"Job Folder 1999"_s; },
+        [&view] { view.hotDogs.treedir(); });
+    state.counters["folders"] = static_cast<double>(view.tree.topLevelItemCount());
 }
 BENCHMARK(BM_LoadHotDogs)->Unit(benchmark::kMillisecond);
+
+// The fill's floor: the same nodes, with their pictures, into a plain QTreeWidget.
+void BM_BareFillHotDogs(benchmark::State& state)
+{
+    HotDogsView view;
+    view.hotDogs.treedir();
+    bench::measureBareFill(state, bench::nodesOf(view.tree));
+}
+BENCHMARK(BM_BareFillHotDogs)->Unit(benchmark::kMillisecond);
+// Opening the Hot Dogs against reading the store and a bare fill of what it holds.
+SCENTRY_BENCHMARK_FLOOR(BM_LoadHotDogs, "BM_ReadHotDogs", "BM_BareFillHotDogs");
 
 } // namespace
 } // namespace scentry

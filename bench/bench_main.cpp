@@ -1,3 +1,5 @@
+#include "FloorRatios.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,7 +13,8 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    scentry::bench::FloorRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "FloorRatios.h"
 #include "GeneratedDirectory.h"
 #include "SilentPrompts.h"
 #include "core/AppState.h"
@@ -21,7 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <emmintrin.h>
 
 using namespace Qt::StringLiterals;
 
@@ -111,9 +115,11 @@ void BM_ScanNames(benchmark::State& state)
 {
     const Query& query = queryOf(state);
     const QStringList words = stripconvert(QString::fromUtf8(query.words));
+    // The table is read once for all queries, before any is timed.
+    const SearchTable& table = loadedTable();
     std::size_t found = 0;
     for (auto _ : state)
-        found = scanNames(loadedTable(), words, query.mode).size();
+        found = scanNames(table, words, query.mode).size();
     state.SetLabel(labelOf(query).toStdString());
     state.counters["found"] = static_cast<double>(found);
 }
@@ -148,6 +154,98 @@ void BM_ScanFloor(benchmark::State& state)
     state.counters["found"] = static_cast<double>(found);
 }
 BENCHMARK(BM_ScanFloor)->Apply(nameQueries)->Unit(benchmark::kMicrosecond);
+
+// Every folded name in one buffer, each followed by a line break no word holds, so no match
+// runs from one name into the next.
+struct FoldedNames
+{
+    QByteArray bytes;
+    std::vector<qsizetype> starts;
+
+    qsizetype nameAt(qsizetype position) const
+    {
+        return std::upper_bound(starts.cbegin(), starts.cend(), position) - starts.cbegin() - 1;
+    }
+};
+
+FoldedNames foldedNames()
+{
+    FoldedNames names;
+    for (qint32 n = 1; n <= loadedTable().searchCount(); ++n) {
+        names.starts.push_back(names.bytes.size());
+        names.bytes += *foldedCp1252Text(loadedTable().searchNames[n]);
+        names.bytes += '\n';
+    }
+    return names;
+}
+
+// Calls found with every position where word begins in bytes: sixteen places at a time are
+// tested for the word's first and last byte, and only those that hold both are compared.
+template <typename Found>
+void findEvery(const QByteArray& bytes, const QByteArray& word, const Found& found)
+{
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    const qsizetype length = word.size();
+    if (length == 0 || length > size)
+        return;
+    const __m128i first = _mm_set1_epi8(word.front());
+    const __m128i last = _mm_set1_epi8(word.back());
+    const auto rest = static_cast<std::size_t>(length - 1);
+    qsizetype at = 0;
+    for (; at + length - 1 + 16 <= size; at += 16) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i ends =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length - 1));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+        while (mask != 0) {
+            const qsizetype place = at + std::countr_zero(mask);
+            if (std::memcmp(data + place + 1, word.constData() + 1, rest) == 0)
+                found(place);
+            mask &= mask - 1;
+        }
+    }
+    for (; at + length <= size; ++at) {
+        if (std::memcmp(data + at, word.constData(), static_cast<std::size_t>(length)) == 0)
+            found(at);
+    }
+}
+
+// The floor of the name scan: the same queries over all names at once, as one buffer.
+void BM_WholeBufferScanFloor(benchmark::State& state)
+{
+    const Query& query = queryOf(state);
+    const FoldedNames names = foldedNames();
+    std::vector<QByteArray> words;
+    for (const QString& word : stripconvert(QString::fromUtf8(query.words)))
+        words.push_back(*foldedCp1252Text(word));
+    std::vector<int> wordsHeld(names.starts.size());
+    std::vector<int> lastWord(names.starts.size());
+    const auto needed = query.mode == SearchMode::All ? static_cast<int>(words.size()) : 1;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        std::fill(wordsHeld.begin(), wordsHeld.end(), 0);
+        std::fill(lastWord.begin(), lastWord.end(), -1);
+        for (int w = 0; w < static_cast<int>(words.size()); ++w) {
+            findEvery(names.bytes, words[static_cast<std::size_t>(w)], [&](qsizetype place) {
+                const auto name = static_cast<std::size_t>(names.nameAt(place));
+                if (lastWord[name] != w) {
+                    lastWord[name] = w;
+                    ++wordsHeld[name];
+                }
+            });
+        }
+        found = 0;
+        for (const int held : wordsHeld)
+            found += held >= needed ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(labelOf(query).toStdString());
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_WholeBufferScanFloor)->Apply(nameQueries)->Unit(benchmark::kMicrosecond);
+SCENTRY_BENCHMARK_FLOOR(BM_ScanNames, "BM_WholeBufferScanFloor");
 
 // The whole search as the window runs it: the scan, the details of every new row and the list
 // filled, offscreen.

@@ -1,4 +1,6 @@
+#include "FloorRatios.h"
 #include "GeneratedDirectory.h"
+#include "ViewMeasures.h"
 #include "core/AppState.h"
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryReaders.h"
@@ -39,20 +41,33 @@ qint32 largestCategory(const AppPaths& paths, qsizetype& entries)
     return largest;
 }
 
+// The site tree's panes over the generated directory, opened on its largest category.
+struct SiteTreeHarness
+{
+    SiteTreeHarness()
+    {
+        appState.appFolder = builtDirectory().path();
+        appState.siteViews.recordKey = QString::number(largestCategory(appState.paths(), entries));
+        panes.resize(488, 633);
+        panes.show();
+    }
+
+    AppState appState;
+    qsizetype entries = 0;
+    QNetworkAccessManager network;
+    MainPanes panes{network};
+    DescriptionBox description{panes};
+    ViewStateController views{panes, appState, description};
+    DirectoryLoader loader{panes, appState, views};
+};
+
 // Loads the largest category into the site tree, as opening it in the category tree does.
 void BM_LoadLargestCategory(benchmark::State& state)
 {
-    AppState appState;
-    appState.appFolder = builtDirectory().path();
-    qsizetype entries = 0;
-    appState.siteViews.recordKey = QString::number(largestCategory(appState.paths(), entries));
-    QNetworkAccessManager network;
-    MainPanes panes(network);
-    panes.resize(488, 633);
-    panes.show();
-    DescriptionBox description(panes);
-    ViewStateController views(panes, appState, description);
-    DirectoryLoader loader(panes, appState, views);
+    SiteTreeHarness harness;
+    MainPanes& panes = harness.panes;
+    DirectoryLoader& loader = harness.loader;
+    const qsizetype entries = harness.entries;
     for (auto _ : state) {
         state.PauseTiming();
         panes.siteTrees().siteTree()->clearNodes();
@@ -64,6 +79,16 @@ void BM_LoadLargestCategory(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_LoadLargestCategory)->Unit(benchmark::kMillisecond);
+
+// The floor: the same nodes, with their pictures, into a plain QTreeWidget.
+void BM_BareFillLargestCategory(benchmark::State& state)
+{
+    SiteTreeHarness harness;
+    harness.loader.loadsitedata();
+    bench::measureBareFill(state, bench::nodesOf(*harness.panes.siteTrees().siteTree()));
+}
+BENCHMARK(BM_BareFillLargestCategory)->Unit(benchmark::kMillisecond);
+SCENTRY_BENCHMARK_FLOOR(BM_LoadLargestCategory, "BM_BareFillLargestCategory");
 
 } // namespace
 } // namespace scentry
