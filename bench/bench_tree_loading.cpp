@@ -80,6 +80,17 @@ void BM_LoadLargestCategory(benchmark::State& state)
 }
 BENCHMARK(BM_LoadLargestCategory)->Unit(benchmark::kMillisecond);
 
+// The part of the load that reads the category's records, without a tree.
+void BM_ReadLargestCategory(benchmark::State& state)
+{
+    SiteTreeHarness harness;
+    const QString entries = harness.appState.paths().dataFile(DataFileName::Entries);
+    const qint32 category = harness.appState.siteViews.recordKey.toInt();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readCategoryRun(entries, category).size());
+}
+BENCHMARK(BM_ReadLargestCategory)->Unit(benchmark::kMillisecond);
+
 // The floor: the same nodes, with their pictures, into a plain QTreeWidget.
 void BM_BareFillLargestCategory(benchmark::State& state)
 {

@@ -1,11 +1,13 @@
 # How Scentry installs as a desktop program, and the Debian package made from that.
 #
-# The executables go in bin/, and what every user's program folder is seeded from (the first-run
+# The executables go in bin/ (the tool's commands other than fetch in libexec/scentry/, where
+# scentry-tool looks for them), and what every user's program folder is seeded from (the first-run
 # archive, the pictures, the documents) in share/scentry/ beside it: Scentry finds that folder as
 # ../share/scentry from its own, which is how it knows it was installed.
 include(GNUInstallDirs)
 
 install(TARGETS scentry scentry-tool RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS scentry-tool-commands RUNTIME DESTINATION "${CMAKE_INSTALL_LIBEXECDIR}/scentry")
 
 set(SCENTRY_SHARED_DESTINATION "${CMAKE_INSTALL_DATADIR}/scentry")
 install(FILES "${SCENTRY_STARTER_ARCHIVE}" DESTINATION "${SCENTRY_SHARED_DESTINATION}")

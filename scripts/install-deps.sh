@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libxcb1-dev libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev qtkeychain-qt6-dev
   python3-pyftpdlib python3-openssl python3-aiosmtpd openssl ca-certificates
-  xvfb xauth xdotool imagemagick fonts-dejavu-core time strace
+  xvfb xauth xdotool imagemagick fonts-dejavu-core time strace sqlite3
   qt6-svg-dev desktop-file-utils dpkg-dev file
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
 )

@@ -1,6 +1,11 @@
 #include "core/RecordFields.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace scentry {
 
@@ -9,6 +14,29 @@ namespace {
 bool isPadding(char c)
 {
     return c == ' ' || c == '\0';
+}
+
+// Where the field's text ends before its trailing padding. A name fills about a third of its
+// hundred bytes, so the padding is looked at sixteen bytes at a time.
+qsizetype textEnd(QByteArrayView field, qsizetype begin)
+{
+    qsizetype end = field.size();
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - begin >= 16; end -= 16) {
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + end - 16));
+        const auto padding = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, blank), _mm_cmpeq_epi8(bytes, zero))));
+        const unsigned text = ~padding & 0xFFFFU;
+        if (text != 0)
+            return end - 16 + (31 - std::countl_zero(text)) + 1;
+    }
+#endif
+    while (end > begin && isPadding(field[end - 1]))
+        --end;
+    return end;
 }
 
 } // namespace
@@ -23,12 +51,9 @@ QByteArray fixedTextField(QStringView text, int width)
 QByteArrayView fixedFieldBytes(QByteArrayView field)
 {
     qsizetype begin = 0;
-    qsizetype end = field.size();
-    while (begin < end && isPadding(field[begin]))
+    while (begin < field.size() && isPadding(field[begin]))
         ++begin;
-    while (end > begin && isPadding(field[end - 1]))
-        --end;
-    return field.sliced(begin, end - begin);
+    return field.sliced(begin, textEnd(field, begin) - begin);
 }
 
 QString fixedFieldText(QByteArrayView field)

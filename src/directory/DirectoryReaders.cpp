@@ -1,8 +1,7 @@
 #include "directory/DirectoryReaders.h"
 
 #include "directory/RecordFile.h"
-
-#include <QFile>
+#include "platform/MappedFile.h"
 
 namespace scentry {
 
@@ -51,30 +50,27 @@ std::vector<SearchRecord> readSearchRecords(const QString& path, qint32 count)
 
 namespace {
 
-// Reads consecutive tree records from an entry id on, a block at a time, until the caller's
-// test says stop. Only the fixed 126-byte records are read.
+// Reads consecutive tree records from an entry id on until the caller's test says stop. The
+// file is mapped rather than read in blocks: a category's run is tens of thousands of records,
+// each looked at once, and buffers of that size would only churn the heap the tree fills next.
+// Only the fixed 126-byte records are read.
 template <typename Stop>
 std::vector<EntryRecord> readEntriesFrom(const QString& path, qint32 firstId, Stop stop)
 {
-    constexpr qint64 BlockRecords = 1024;
     std::vector<EntryRecord> run;
-    QFile file(path);
-    if (firstId < 1 || !file.open(QIODevice::ReadOnly) ||
-        !file.seek(qint64(firstId - 1) * EntryRecord::Length))
+    if (firstId < 1)
         return run;
-    for (qint64 id = firstId;;) {
-        const QByteArray block = file.read(BlockRecords * EntryRecord::Length);
-        const qsizetype records = block.size() / EntryRecord::Length;
-        for (qsizetype i = 0; i < records; ++i, ++id) {
-            EntryRecord record = RecordLayout<EntryRecord>::decode(
-                QByteArrayView(block).sliced(i * EntryRecord::Length, EntryRecord::Length));
-            if (record.kind == EntryKind::End || stop(id, record, run))
-                return run;
-            run.push_back(std::move(record));
-        }
-        if (records < BlockRecords)
-            return run;
+    const MappedFile file(path, qint64(firstId - 1) * EntryRecord::Length);
+    const QByteArrayView bytes = file.bytes();
+    const qsizetype available = bytes.size() / EntryRecord::Length;
+    for (qsizetype i = 0; i < available; ++i) {
+        EntryRecord record = RecordLayout<EntryRecord>::decode(
+            bytes.sliced(i * EntryRecord::Length, EntryRecord::Length));
+        if (record.kind == EntryKind::End || stop(firstId + i, record, run))
+            break;
+        run.push_back(std::move(record));
     }
+    return run;
 }
 
 } // namespace

@@ -3,11 +3,49 @@
 #include "search/Cp1252Folding.h"
 #include "search/SearchTable.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace scentry {
 
 namespace {
+
+// Where the word next begins in the text from `from` on; -1 when nowhere. Sixteen places at a
+// time are tested for the word's first and last byte and only places holding both are compared,
+// which leaves a general search's per-call setup out of a scan that restarts after every hit.
+qsizetype nextHit(QByteArrayView text, qsizetype from, QByteArrayView word)
+{
+    const char* const data = text.data();
+    const qsizetype size = text.size();
+    const qsizetype length = word.size();
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(word.front());
+    const __m128i last = _mm_set1_epi8(word.back());
+    const auto rest = static_cast<std::size_t>(length - 1);
+    for (; from + length - 1 + 16 <= size; from += 16) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const __m128i ends =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from + length - 1));
+        auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+        while (candidates != 0) {
+            const qsizetype place = from + std::countr_zero(candidates);
+            if (std::memcmp(data + place + 1, word.data() + 1, rest) == 0)
+                return place;
+            candidates &= candidates - 1;
+        }
+    }
+#endif
+    if (from >= size)
+        return -1;
+    const void* hit = ::memmem(data + from, static_cast<std::size_t>(size - from), word.data(),
+                               static_cast<std::size_t>(length));
+    return hit == nullptr ? -1 : static_cast<const char*>(hit) - data;
+}
 
 // Counts, for every name holding the word, one more word found, but only for names that held
 // every word before it: after the k-th word a count of k means "all so far".
@@ -15,16 +53,14 @@ void countWord(const PackedNames& names, QByteArrayView word, quint32 wordsBefor
                std::vector<quint32>& found)
 {
     const QByteArrayView text = names.folded();
-    const char* const begin = text.data();
     qsizetype from = 0;
     qint32 number = 1;
     while (from < text.size()) {
-        const void* hit = ::memmem(begin + from, static_cast<std::size_t>(text.size() - from),
-                                   word.data(), static_cast<std::size_t>(word.size()));
-        if (hit == nullptr)
+        const qsizetype hit = nextHit(text, from, word);
+        if (hit < 0)
             return;
         // Words hold no NUL, so a hit never runs from one name into the next.
-        number = names.numberAt(static_cast<const char*>(hit) - begin, number);
+        number = names.numberAt(hit, number);
         quint32& count = found[static_cast<std::size_t>(number - 1)];
         if (count == wordsBefore)
             ++count;

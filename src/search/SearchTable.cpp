@@ -3,9 +3,9 @@
 #include "directory/RecordCodec.h"
 #include "directory/Records.h"
 #include "platform/Cp1252.h"
+#include "platform/MappedFile.h"
 #include "search/Cp1252Folding.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -35,12 +35,20 @@ void PackedNames::clear()
 
 void PackedNames::append(QByteArrayView name)
 {
-    m_starts.push_back(m_bytes.size());
+    const qsizetype start = m_bytes.size();
+    m_starts.push_back(start);
     m_bytes.append(name).append('\0');
-    const qsizetype start = m_folded.size();
-    m_folded.append(name).append('\0');
-    std::transform(m_folded.begin() + start, m_folded.end(), m_folded.begin() + start,
-                   foldedCp1252);
+    m_folded.resize(start + name.size() + 1);
+    char* folded = m_folded.data() + start;
+    for (const char byte : name)
+        *folded++ = foldedCp1252(byte);
+    *folded = '\0';
+}
+
+void PackedNames::squeeze()
+{
+    m_bytes.squeeze();
+    m_folded.squeeze();
 }
 
 QString PackedNames::operator[](qint32 number) const
@@ -81,20 +89,12 @@ void SearchTable::loadsearchdata(const QString& path, const Progress& progress)
 {
     searchNames.clear();
     searchRecords.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const qint64 records = std::min<qint64>(m_searchLimit, file.size() / SearchRecord::Length);
-    const qint64 size = records * SearchRecord::Length;
-    // Mapped rather than copied: the names are read once, in order.
-    QByteArray copy;
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    if (mapped == nullptr)
-        copy = file.read(size);
-    const QByteArrayView bytes =
-        mapped != nullptr ? QByteArrayView(mapped, size) : QByteArrayView(copy);
+    const qint64 size = qint64{m_searchLimit} * SearchRecord::Length;
+    const MappedFile file(path, 0, size);
+    const QByteArrayView bytes = file.bytes();
     const auto complete = static_cast<qint32>(bytes.size() / SearchRecord::Length);
-    searchNames.reserve(complete, qsizetype{complete} * 40);
+    // Room for the longest names, so no name moves the buffers; what is left over goes back.
+    searchNames.reserve(complete, qsizetype{complete} * (SearchRecord::NameWidth + 1));
     searchRecords.reserve(static_cast<std::size_t>(complete));
     for (qint32 n = 0; n < complete; ++n) {
         const char* record = bytes.data() + qsizetype{n} * SearchRecord::Length;
@@ -107,6 +107,7 @@ void SearchTable::loadsearchdata(const QString& path, const Progress& progress)
         if (progress && (n + 1) % ProgressStep == 0)
             progress(n + 1);
     }
+    searchNames.squeeze();
 }
 
 } // namespace scentry

@@ -18,6 +18,8 @@ public:
     void reserve(qsizetype names, qsizetype bytes);
     void clear();
     void append(QByteArrayView name);
+    // Gives back the room reserved and not used.
+    void squeeze();
 
     qint32 size() const { return static_cast<qint32>(m_starts.size()); }
     QString operator[](qint32 number) const;

@@ -30,7 +30,7 @@ usr=$root/usr
 share=$usr/share
 
 # Where the desktop and the program look.
-for exe in scentry scentry-tool; do
+for exe in scentry scentry-tool ../libexec/scentry/scentry-tool-commands; do
   [ -x "$usr/bin/$exe" ] || fail "bin/$exe is missing or not executable"
 done
 for file in scentry/mfcvmd.dll scentry/graphic/gifs/button0.gif scentry/graphic/gifs/booksrch.gif \
@@ -115,7 +115,8 @@ for dependency in xdg-utils qt6-qpa-plugins libqt6widgets6 libzip4; do
   grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/scentry ./usr/bin/scentry-tool ./usr/share/scentry/mfcvmd.dll \
+for path in ./usr/bin/scentry ./usr/bin/scentry-tool ./usr/libexec/scentry/scentry-tool-commands \
+            ./usr/share/scentry/mfcvmd.dll \
             ./usr/share/applications/scentry.desktop ./usr/share/icons/hicolor/256x256/apps/scentry.png; do
   grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done

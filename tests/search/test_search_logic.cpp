@@ -121,6 +121,38 @@ TEST_F(SearchTest, anyAndAllFindNamesHoldingTheWords)
         EXPECT_EQ(namesFound(c.box, c.mode), c.names) << c.label;
 }
 
+TEST(NameScan, findsTheWordWhereverItFallsInTheScannedBuffer_andNeverAcrossTwoNames)
+{
+    // Names of every length from 1 to 40, so the words fall at every place of the sixteen-byte
+    // steps the scan takes; some hold a near miss (first and last letters right), some end with
+    // the start of the word the next one begins with the rest of.
+    SearchTable table;
+    std::vector<QByteArray> names;
+    for (int length = 1; length <= 40; ++length) {
+        QByteArray name(length, 'Q');
+        if (length % 3 == 0)
+            name.replace(length / 3, 0, "needle");
+        else if (length % 3 == 1)
+            name.replace(0, 0, "NEEBLE");
+        else
+            name.append("nee");
+        names.push_back(name);
+        names.push_back(length % 3 == 2 ? QByteArray("dle") : QByteArray("x"));
+    }
+    names.push_back("ends with the NeEdLe");
+    for (const QByteArray& name : names)
+        table.searchNames.append(name);
+    std::vector<qint32> expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].toUpper().contains("NEEDLE"))
+            expected.push_back(static_cast<qint32>(i + 1));
+    }
+    ASSERT_EQ(expected.size(), 14u);
+    EXPECT_EQ(scanNames(table, {u"Needle"_s}, SearchMode::Any), expected);
+    EXPECT_EQ(scanNames(table, {u"needle"_s, u"q"_s}, SearchMode::All),
+              std::vector<qint32>(expected.begin(), expected.end() - 1));
+}
+
 TEST_F(SearchTest, aSearchListsEachSiteOnce_withItsDescription)
 {
     FetchSearch search(folder.file(u"data/jobsite.dat"_s));

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace scentry {
 
 namespace {
@@ -14,6 +16,32 @@ constexpr int KeyRole = Qt::UserRole + 1;
 constexpr int PictureRole = Qt::UserRole + 2;
 const QColor OpenedText(255, 0, 0);
 const QColor OpenedBackground(128, 255, 255);
+
+// A node made by addNode holds its key and picture number itself: as two more data roles they
+// cost a fill of tens of thousands of nodes a QVariant and a role search each, per node.
+class KeyedNode : public QTreeWidgetItem
+{
+public:
+    static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
+
+    KeyedNode(QString key, int picture)
+        : QTreeWidgetItem(NodeType)
+        , key(std::move(key))
+        , picture(picture)
+    {}
+
+    static KeyedNode* of(QTreeWidgetItem* item)
+    {
+        return item && item->type() == NodeType ? static_cast<KeyedNode*>(item) : nullptr;
+    }
+    static const KeyedNode* of(const QTreeWidgetItem* item)
+    {
+        return item && item->type() == NodeType ? static_cast<const KeyedNode*>(item) : nullptr;
+    }
+
+    QString key;
+    int picture;
+};
 
 } // namespace
 
@@ -91,19 +119,20 @@ void KeyedTree::clearNodes()
 QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey,
                                     const QString& text, int picture, const QIcon& icon)
 {
-    if (m_byKey.contains(key))
-        return nullptr;
     QTreeWidgetItem* parent = nullptr;
     if (!parentKey.isEmpty()) {
         parent = m_byKey.value(parentKey);
         if (!parent)
             return nullptr;
     }
-    auto* item = new QTreeWidgetItem;
+    // One lookup both refuses a duplicate and makes the key's place.
+    QTreeWidgetItem*& slot = m_byKey[key];
+    if (slot)
+        return nullptr;
+    auto* item = new KeyedNode(key, picture);
+    slot = item;
     item->setText(0, text);
     item->setIcon(0, icon);
-    item->setData(0, KeyRole, key);
-    item->setData(0, PictureRole, picture);
     if (m_labelsEditable)
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (parent)
@@ -112,7 +141,6 @@ QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey
         m_pendingTopLevel.append(item);
     else
         addTopLevelItem(item);
-    m_byKey.insert(key, item);
     m_inOrder.push_back(item);
     return item;
 }
@@ -213,22 +241,32 @@ std::optional<QString> KeyedTree::finishedLabel(const QModelIndex& index, QStrin
 
 QString KeyedTree::keyOf(const QTreeWidgetItem* item)
 {
+    if (const KeyedNode* node = KeyedNode::of(item))
+        return node->key;
     return item ? item->data(0, KeyRole).toString() : QString();
 }
 
 void KeyedTree::setKey(QTreeWidgetItem* item, const QString& key)
 {
-    item->setData(0, KeyRole, key);
+    if (KeyedNode* node = KeyedNode::of(item))
+        node->key = key;
+    else
+        item->setData(0, KeyRole, key);
 }
 
 int KeyedTree::pictureOf(const QTreeWidgetItem* item)
 {
+    if (const KeyedNode* node = KeyedNode::of(item))
+        return node->picture;
     return item ? item->data(0, PictureRole).toInt() : 0;
 }
 
 void KeyedTree::setPicture(QTreeWidgetItem* item, int picture, const QIcon& icon)
 {
-    item->setData(0, PictureRole, picture);
+    if (KeyedNode* node = KeyedNode::of(item))
+        node->picture = picture;
+    else
+        item->setData(0, PictureRole, picture);
     item->setIcon(0, icon);
 }
 
