@@ -17,7 +17,9 @@ cmake --build "$build" --target program_folder scentry scentry-tool bench_startu
 # the everyday one: no builder, no first-run questions.
 cp -a "$build/scentry/." "$work/program"
 "$build/tools/scentry-tool" build "$work/program" > /dev/null
-mkdir -p "$work/home"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 measure=("$build/bench/bench_startup" "$rounds"
     " Scentry" "$work/program/scentry"
