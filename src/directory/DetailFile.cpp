@@ -7,25 +7,30 @@ namespace scentry {
 DetailFileReader::DetailFileReader(const QString& path)
     : m_file(path)
 {
-    m_open = m_file.open(QIODevice::ReadOnly);
-    if (!m_open)
-        return;
-    // Mapped once, so that many reads cost no system calls; a file that cannot be mapped (an
-    // empty one among them) is read whole.
-    const qint64 size = m_file.size();
-    if (const uchar* mapped = size > 0 ? m_file.map(0, size) : nullptr)
-        m_bytes = QByteArrayView(mapped, size);
-    else {
-        m_copy = m_file.readAll();
-        m_bytes = m_copy;
-    }
+    m_open = m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    m_fileSize = m_open ? m_file.size() : 0;
+}
+
+bool DetailFileReader::windowHolds(qint64 offset) const
+{
+    if (m_windowStart < 0 || offset < m_windowStart)
+        return false;
+    const qint64 windowEnd = m_windowStart + m_window.size();
+    return offset + LongestRecord <= windowEnd || windowEnd >= m_fileSize;
 }
 
 std::optional<DetailRecord> DetailFileReader::readAt(qint64 position)
 {
     if (!m_open || position < 1)
         return std::nullopt;
-    return decodeDetailRecord(m_bytes, position - 1);
+    const qint64 offset = position - 1;
+    if (!windowHolds(offset)) {
+        m_window.resize(WindowBytes);
+        const qint64 read = m_file.seek(offset) ? m_file.read(m_window.data(), WindowBytes) : -1;
+        m_window.resize(std::max<qint64>(read, 0));
+        m_windowStart = offset;
+    }
+    return decodeDetailRecord(m_window, offset - m_windowStart);
 }
 
 DetailFileWriter::DetailFileWriter(const QString& path)

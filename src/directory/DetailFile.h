@@ -10,7 +10,9 @@
 
 namespace scentry {
 
-// Reads detail records of "jobsite.dat" by their 1-based byte position.
+// Reads detail records of "jobsite.dat" by their 1-based byte position, through a window of the
+// file it keeps: reads in the file's order, as a search's, read each part of it once, and only
+// the window's pages are ever brought into the process.
 class DetailFileReader
 {
 public:
@@ -23,9 +25,18 @@ public:
     std::optional<DetailRecord> readAt(qint64 position);
 
 private:
+    // The longest record there can be: its fixed part and three texts of the longest length.
+    static constexpr qint64 LongestRecord = 6 + qint64{3} * (2 + DetailRecord::MaxTextBytes);
+    static constexpr qint64 WindowBytes = 4 * LongestRecord;
+
+    // Whether the window holds the whole record that starts at the offset, or all of the file
+    // there is from it.
+    bool windowHolds(qint64 offset) const;
+
     QFile m_file;
-    QByteArray m_copy;
-    QByteArrayView m_bytes;
+    QByteArray m_window;
+    qint64 m_windowStart = -1;
+    qint64 m_fileSize = 0;
     bool m_open = false;
 };
 

@@ -1,7 +1,7 @@
 #include "directory/DirectoryReaders.h"
 
+#include "core/RecordBlocks.h"
 #include "directory/RecordFile.h"
-#include "platform/MappedFile.h"
 
 namespace scentry {
 
@@ -50,25 +50,24 @@ std::vector<SearchRecord> readSearchRecords(const QString& path, qint32 count)
 
 namespace {
 
-// Reads consecutive tree records from an entry id on until the caller's test says stop. The
-// file is mapped rather than read in blocks: a category's run is tens of thousands of records,
-// each looked at once, and buffers of that size would only churn the heap the tree fills next.
-// Only the fixed 126-byte records are read.
+// Reads consecutive tree records from an entry id on until the caller's test says stop. Only
+// the fixed 126-byte records are read.
 template <typename Stop>
 std::vector<EntryRecord> readEntriesFrom(const QString& path, qint32 firstId, Stop stop)
 {
     std::vector<EntryRecord> run;
     if (firstId < 1)
         return run;
-    const MappedFile file(path, qint64(firstId - 1) * EntryRecord::Length);
-    const QByteArrayView bytes = file.bytes();
-    const qsizetype available = bytes.size() / EntryRecord::Length;
-    for (qsizetype i = 0; i < available; ++i) {
-        EntryRecord record = RecordLayout<EntryRecord>::decode(
-            bytes.sliced(i * EntryRecord::Length, EntryRecord::Length));
-        if (record.kind == EntryKind::End || stop(firstId + i, record, run))
-            break;
-        run.push_back(std::move(record));
+    RecordBlocks file(path, EntryRecord::Length, qint64(firstId - 1) * EntryRecord::Length);
+    qint64 id = firstId;
+    for (QByteArrayView block = file.next(); !block.isEmpty(); block = file.next()) {
+        for (qsizetype at = 0; at < block.size(); at += EntryRecord::Length, ++id) {
+            EntryRecord record =
+                RecordLayout<EntryRecord>::decode(block.sliced(at, EntryRecord::Length));
+            if (record.kind == EntryKind::End || stop(id, record, run))
+                return run;
+            run.push_back(std::move(record));
+        }
     }
     return run;
 }

@@ -10,6 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
+QString shownDescription(const DetailRecord& detail)
+{
+    return detail.description.trimmed() == u"N/A" ? QString() : detail.description;
+}
+
 FetchSearch::FetchSearch(QString detailPath)
     : m_detailPath(std::move(detailPath))
 {}
@@ -30,9 +35,7 @@ std::vector<FoundRow> FetchSearch::find(const SearchTable& table, const QStringL
         if (!detail)
             break;
         const QString address = StoredAddress::decode(detail->storedAddress).trimmed();
-        const QString description = detail->description.trimmed();
-        rows.push_back({position, table.searchNames[number],
-                        description == u"N/A" ? QString() : detail->description,
+        rows.push_back({position, table.searchNames[number], shownDescription(*detail),
                         address.contains(u"news:")});
         m_listed.insert(position);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/Records.h"
 #include "search/NameScan.h"
 
 #include <QSet>
@@ -22,6 +23,9 @@ struct FoundRow
 
     bool operator==(const FoundRow&) const = default;
 };
+
+// The description a found site shows: its detail's, but nothing for "N/A".
+QString shownDescription(const DetailRecord& detail);
 
 // The Fetch search over the table, with the rows the result list already holds: a search adds
 // only sites that are not listed yet. Details of the new rows are read from "jobsite.dat",

@@ -12,11 +12,9 @@
 
 namespace scentry {
 
-namespace {
-
-// Where the word next begins in the text from `from` on; -1 when nowhere. Sixteen places at a
-// time are tested for the word's first and last byte and only places holding both are compared,
-// which leaves a general search's per-call setup out of a scan that restarts after every hit.
+// Sixteen places at a time are tested for the word's first and last byte and only places
+// holding both are compared, which leaves a general search's per-call setup out of a scan that
+// restarts after every hit.
 qsizetype nextHit(QByteArrayView text, qsizetype from, QByteArrayView word)
 {
     const char* const data = text.data();
@@ -47,6 +45,8 @@ qsizetype nextHit(QByteArrayView text, qsizetype from, QByteArrayView word)
     return hit == nullptr ? -1 : static_cast<const char*>(hit) - data;
 }
 
+namespace {
+
 // Counts, for every name holding the word, one more word found, but only for names that held
 // every word before it: after the k-th word a count of k means "all so far".
 void countWord(const PackedNames& names, QByteArrayView word, quint32 wordsBefore,
@@ -71,24 +71,36 @@ void countWord(const PackedNames& names, QByteArrayView word, quint32 wordsBefor
 
 } // namespace
 
+std::vector<std::optional<QByteArray>> foldedWords(const QStringList& words)
+{
+    std::vector<std::optional<QByteArray>> folded;
+    for (const QString& word : words) {
+        if (!word.isEmpty())
+            folded.push_back(foldedCp1252Text(word));
+    }
+    return folded;
+}
+
+quint32 wordsNeeded(std::size_t words, SearchMode mode)
+{
+    return mode == SearchMode::All ? static_cast<quint32>(words) : 1;
+}
+
 std::vector<qint32> scanNames(const SearchTable& table, const QStringList& words, SearchMode mode)
 {
     const PackedNames& names = table.searchNames;
-    std::vector<quint32> found(static_cast<std::size_t>(names.size()), 0);
-    quint32 counted = 0;
-    for (const QString& word : words) {
-        const std::optional<QByteArray> folded = foldedCp1252Text(word);
-        if (word.isEmpty())
-            continue;
-        // A word the code page cannot write is in no name.
-        if (folded)
-            countWord(names, *folded, mode == SearchMode::All ? counted : 0, found);
-        ++counted;
-    }
+    const std::vector<std::optional<QByteArray>> folded = foldedWords(words);
     std::vector<qint32> matches;
-    const quint32 needed = mode == SearchMode::All ? counted : 1;
-    if (counted == 0)
+    if (folded.empty())
         return matches;
+    std::vector<quint32> found(static_cast<std::size_t>(names.size()), 0);
+    for (std::size_t k = 0; k < folded.size(); ++k) {
+        // A word the code page cannot write is in no name.
+        if (folded[k])
+            countWord(names, *folded[k], mode == SearchMode::All ? static_cast<quint32>(k) : 0,
+                      found);
+    }
+    const quint32 needed = wordsNeeded(folded.size(), mode);
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (found[i] >= needed)
             matches.push_back(static_cast<qint32>(i + 1));

@@ -1,9 +1,9 @@
 #include "search/SearchTable.h"
 
+#include "core/RecordBlocks.h"
 #include "directory/RecordCodec.h"
 #include "directory/Records.h"
 #include "platform/Cp1252.h"
-#include "platform/MappedFile.h"
 #include "search/Cp1252Folding.h"
 
 #include <QtEndian>
@@ -89,23 +89,26 @@ void SearchTable::loadsearchdata(const QString& path, const Progress& progress)
 {
     searchNames.clear();
     searchRecords.clear();
-    const qint64 size = qint64{m_searchLimit} * SearchRecord::Length;
-    const MappedFile file(path, 0, size);
-    const QByteArrayView bytes = file.bytes();
-    const auto complete = static_cast<qint32>(bytes.size() / SearchRecord::Length);
+    RecordBlocks file(path, SearchRecord::Length);
+    file.setLimit(m_searchLimit);
     // Room for the longest names, so no name moves the buffers; what is left over goes back.
-    searchNames.reserve(complete, qsizetype{complete} * (SearchRecord::NameWidth + 1));
-    searchRecords.reserve(static_cast<std::size_t>(complete));
-    for (qint32 n = 0; n < complete; ++n) {
-        const char* record = bytes.data() + qsizetype{n} * SearchRecord::Length;
-        const auto position = qFromLittleEndian<qint32>(record + PositionOffset);
-        if (position < 0)
-            break;
-        searchNames.append(
-            fixedFieldBytes(QByteArrayView(record + NameOffset, SearchRecord::NameWidth)));
-        searchRecords.push_back(position);
-        if (progress && (n + 1) % ProgressStep == 0)
-            progress(n + 1);
+    searchNames.reserve(m_searchLimit, qsizetype{m_searchLimit} * (SearchRecord::NameWidth + 1));
+    searchRecords.reserve(static_cast<std::size_t>(m_searchLimit));
+    qint32 read = 0;
+    bool ended = false;
+    for (QByteArrayView block = file.next(); !block.isEmpty() && !ended; block = file.next()) {
+        for (qsizetype at = 0; at < block.size() && !ended; at += SearchRecord::Length) {
+            const char* record = block.data() + at;
+            const auto position = qFromLittleEndian<qint32>(record + PositionOffset);
+            ended = position < 0;
+            if (ended)
+                break;
+            searchNames.append(
+                fixedFieldBytes(QByteArrayView(record + NameOffset, SearchRecord::NameWidth)));
+            searchRecords.push_back(position);
+            if (progress && ++read % ProgressStep == 0)
+                progress(read);
+        }
     }
     searchNames.squeeze();
 }

@@ -1,13 +1,16 @@
 #include "directory/RecordFile.h"
 #include "directory/Records.h"
+#include "platform/Cp1252.h"
 #include "search/Cp1252Folding.h"
 #include "search/FetchSearch.h"
 #include "search/NameScan.h"
 #include "search/SearchTable.h"
 #include "search/SearchWords.h"
+#include "search/StreamedFetch.h"
 #include "support/SearchDirectory.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -209,6 +212,81 @@ TEST_F(SearchTest, aDetailThatCannotBeReadEndsTheSearchWithTheRowsBeforeIt)
     table.searchRecords[3] = -5;
     const std::vector<FoundRow> rows = search.find(table, {u"e"_s}, SearchMode::Any);
     EXPECT_EQ(rows.size(), 3u);
+}
+
+// A directory whose searchable names fill several of the blocks a one-pass search reads: names
+// of every length, holding the word, a near miss of it, or the start of it, and a site listed in
+// two categories.
+void buildManyNamesDirectory(const test::TestFolder& folder, const test::FixedClock& clock)
+{
+    const auto site = [](const QString& address, const QString& name) {
+        return u"\t<DT><A HREF=\""_s + address + u"\">"_s + name + u"</A>"_s;
+    };
+    std::array<QStringList, 8> sources;
+    sources[0] = {u"<H1>Big Dogs</H1>"_s, u"<DL><p>"_s};
+    for (int i = 0; i < 1500; ++i) {
+        const QString filler(i % 40, u'q');
+        const QString word = i % 3 == 0 ? u"NeEdle"_s : i % 3 == 1 ? u"needble"_s : u"nee"_s;
+        sources[0] << site(u"http://site%1.example/"_s.arg(i),
+                           filler + word + u" Site %1"_s.arg(i));
+        if (i % 7 != 0)
+            sources[0] << u"\t<DD>Openings of board %1."_s.arg(i);
+        else if (i % 14 == 0)
+            sources[0] << u"\t<DD>N/A"_s;
+    }
+    sources[0] << u"</DL><p>"_s;
+    sources[1] = {u"<H1>Search Where</H1>"_s, u"<DL><p>"_s,
+                  site(u"http://site3.example/"_s, u"qqqNeEdle Site 3"_s), u"</DL><p>"_s};
+    for (int n = 3; n <= 6; ++n)
+        sources[static_cast<std::size_t>(n - 1)] = {u"<H1>Category %1</H1>"_s.arg(n)};
+    sources[6] = {u"<H1>Jobs at Employers</H1>"_s};
+    sources[7] = {u"<H1>Recruiters and Agencies</H1>"_s};
+    test::buildDirectory(folder, clock, sources);
+}
+
+TEST(StreamedFetch, findsWhatTheTablesSearchFinds_inTheSameOrder)
+{
+    test::TestFolder folder;
+    const test::FixedClock clock;
+    buildManyNamesDirectory(folder, clock);
+    const QString searchFile = folder.file(u"data/jobsear.dat"_s);
+    const QString detailFile = folder.file(u"data/jobsite.dat"_s);
+    const qint64 records = QFileInfo(searchFile).size() / SearchRecord::Length;
+    ASSERT_GT(records, 1500);
+    SearchTable table;
+    table.resize(static_cast<qint32>(records), records);
+    table.loadsearchdata(searchFile);
+    const StreamedFetch streamed(searchFile, static_cast<qint32>(records), detailFile);
+
+    const struct
+    {
+        QString box;
+        SearchMode mode;
+    } cases[] = {
+        {u"needle"_s, SearchMode::Any},
+        {u"NEEDLE site"_s, SearchMode::All},
+        {u"needle needble"_s, SearchMode::Any},
+        {u"needle needble"_s, SearchMode::All},
+        {u"q 7"_s, SearchMode::All},
+        {u"nee"_s, SearchMode::Any},
+        {u"\u4E2D needle"_s, SearchMode::Any},
+        {u"\u4E2D needle"_s, SearchMode::All},
+        {u"xylophonist"_s, SearchMode::Any},
+        {u"  "_s, SearchMode::Any},
+    };
+    for (const auto& c : cases) {
+        const QStringList words = stripconvert(c.box);
+        std::vector<FoundRow> expected = FetchSearch(detailFile).find(table, words, c.mode);
+        for (FoundRow& row : expected)
+            row.news = false;
+        std::vector<FoundRow> found;
+        EXPECT_TRUE(streamed.run(words, c.mode, [&found](const StreamedSite& site) {
+            found.push_back(
+                {site.position, fromCp1252(site.name), shownDescription(site.detail), false});
+        }));
+        EXPECT_EQ(found, expected) << c.box.toStdString();
+    }
+    EXPECT_GE(FetchSearch(detailFile).find(table, {u"needle"_s}, SearchMode::Any).size(), 500u);
 }
 
 } // namespace

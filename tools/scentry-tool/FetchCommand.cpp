@@ -5,9 +5,10 @@
 #include "core/TextHelpers.h"
 #include "directory/DirectoryTextFiles.h"
 #include "directory/Records.h"
+#include "platform/Cp1252.h"
 #include "search/FetchSearch.h"
-#include "search/SearchTable.h"
 #include "search/SearchWords.h"
+#include "search/StreamedFetch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,15 +34,20 @@ int fetch(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return ToolStatus::Failed;
     }
     const QString searchFile = paths.dataFile(DataFileName::Search);
-    SearchTable table;
-    table.resize(*count, QFileInfo(searchFile).size() / SearchRecord::Length);
-    table.loadsearchdata(searchFile);
-    FetchSearch search(paths.dataFile(DataFileName::Details));
-    const std::vector<FoundRow> rows =
-        search.find(table, stripconvert(rest.join(u' ')), all ? SearchMode::All : SearchMode::Any);
-    for (const FoundRow& row : rows)
-        out << "s" << row.position << "\t" << row.name << "\t" << row.description << "\n";
-    out << "Found: " << signedNumberText(static_cast<qint64>(rows.size())) << "\n";
+    const qint64 recordsInFile = QFileInfo(searchFile).size() / SearchRecord::Length;
+    // One pass over the files, printing as the sites are found: a search made once keeps no
+    // table.
+    const StreamedFetch search(searchFile,
+                               static_cast<qint32>(std::min<qint64>(*count, recordsInFile)),
+                               paths.dataFile(DataFileName::Details));
+    qint64 found = 0;
+    search.run(stripconvert(rest.join(u' ')), all ? SearchMode::All : SearchMode::Any,
+               [&out, &found](const StreamedSite& site) {
+                   out << "s" << site.position << "\t" << fromCp1252(site.name) << "\t"
+                       << shownDescription(site.detail) << "\n";
+                   ++found;
+               });
+    out << "Found: " << signedNumberText(found) << "\n";
     return ToolStatus::Done;
 }
 
