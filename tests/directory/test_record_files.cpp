@@ -3,6 +3,7 @@
 #include "directory/RecordFile.h"
 #include "support/TestFolder.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
@@ -146,6 +147,31 @@ TEST(SequentialReads, aCategoryRunEndsAtTheNextCategoryOrKindZero)
     EXPECT_TRUE(readCategoryRun(path, 99).empty());
 }
 
+TEST(SequentialReads, aLongRunIsReadWhole_fromWhereverItStarts)
+{
+    // Runs of hundreds of records, read from starts that fall anywhere among the file's blocks.
+    const test::TestFolder folder;
+    std::vector<EntryRecord> records;
+    for (qint32 id = 1; id <= 3000; ++id) {
+        const bool root = id % 1000 == 1;
+        records.push_back({id, static_cast<qint16>(root ? 9 : 7), u"K%1"_s.arg(id),
+                           root ? QString() : u"K%1"_s.arg(id - (id - 1) % 1000),
+                           u"Site %1"_s.arg(id)});
+    }
+    const QString path = writeRecords<EntryRecord>(folder, u"jobdata.dat"_s, records);
+
+    for (const qint32 first : {1, 1001, 2001}) {
+        const std::vector<EntryRecord> run = readCategoryRun(path, first);
+        ASSERT_EQ(run.size(), 1000u) << first;
+        EXPECT_EQ(run.front(), records[static_cast<std::size_t>(first - 1)]);
+        EXPECT_EQ(run.back(), records[static_cast<std::size_t>(first + 998)]);
+    }
+    // From inside a run, the rest of it; a run's records are whole wherever a block ends.
+    const std::vector<EntryRecord> rest = readCategoryRun(path, 1500);
+    EXPECT_TRUE(std::equal(rest.begin(), rest.end(), records.begin() + 1499));
+    EXPECT_EQ(rest.size(), 501u);
+}
+
 TEST(SequentialReads, garbageFilesNeverCrash)
 {
     const test::TestFolder folder;
@@ -182,6 +208,42 @@ TEST(DetailFiles, recordsFollowOneAnotherFromPositionOne)
     EXPECT_EQ(site->name, u"Dice "_s);
     EXPECT_EQ(site->description, u"Tech jobs"_s);
     EXPECT_EQ(site->storedAddress, u"http://dicf.com"_s);
+}
+
+TEST(DetailFiles, everyRecordOfALongFileReadsWhole_inOrderBackwardsOrFarApart)
+{
+    // Records of every size up to the longest texts there can be, over a file much longer than
+    // what a reader holds at a time.
+    const test::TestFolder folder;
+    const QString path = folder.file(u"jobsite.dat"_s);
+    DetailFileWriter writer(path);
+    std::vector<std::pair<qint64, DetailRecord>> written;
+    for (qint32 id = 1; id <= 60; ++id) {
+        const auto length = static_cast<qsizetype>((id * 7919) % DetailRecord::MaxTextBytes);
+        const DetailRecord record{
+            id, 0, u"Site %1"_s.arg(id),
+            QString(id % 5 == 0 ? DetailRecord::MaxTextBytes : length, QChar(u'a' + id % 26)),
+            u"http://site%1.example/"_s.arg(id)};
+        written.emplace_back(writer.writePosition(), record);
+        ASSERT_TRUE(writer.append(record));
+    }
+    ASSERT_TRUE(writer.close());
+    ASSERT_GT(QFileInfo(path).size(), 1'000'000);
+
+    const auto readsBack = [&path](const auto& order) {
+        DetailFileReader reader(path);
+        for (const auto& [position, record] : order) {
+            const std::optional<DetailRecord> read = reader.readAt(position);
+            ASSERT_TRUE(read.has_value()) << record.entryId;
+            EXPECT_EQ(*read, record) << record.entryId;
+        }
+    };
+    readsBack(written);
+    readsBack(std::vector(written.rbegin(), written.rend()));
+    std::vector<std::pair<qint64, DetailRecord>> apart;
+    for (std::size_t i = 0; i < written.size(); i += 2)
+        apart.push_back(written[(i * 37) % written.size()]);
+    readsBack(apart);
 }
 
 TEST(DetailFiles, damagedRecordsReadAsZerosOrNothing)

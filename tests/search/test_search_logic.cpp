@@ -289,5 +289,25 @@ TEST(StreamedFetch, findsWhatTheTablesSearchFinds_inTheSameOrder)
     EXPECT_GE(FetchSearch(detailFile).find(table, {u"needle"_s}, SearchMode::Any).size(), 500u);
 }
 
+TEST(StreamedFetch, aSiteTheTableHoldsTwiceIsFoundOnce)
+{
+    test::TestFolder folder;
+    const test::FixedClock clock;
+    buildManyNamesDirectory(folder, clock);
+    QByteArray bytes = folder.read(u"data/jobsear.dat"_s);
+    // The first site ("...NeEdle Site 0") again as the third record.
+    bytes.insert(2 * SearchRecord::Length, bytes.first(SearchRecord::Length));
+    const QString twice = folder.write(u"twice.dat"_s, bytes);
+    const auto records = static_cast<qint32>(bytes.size() / SearchRecord::Length);
+
+    std::vector<qint32> positions;
+    EXPECT_TRUE(
+        StreamedFetch(twice, records, folder.file(u"data/jobsite.dat"_s))
+            .run({u"site"_s, u"0"_s}, SearchMode::All,
+                 [&positions](const StreamedSite& site) { positions.push_back(site.position); }));
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(std::count(positions.begin(), positions.end(), positions.front()), 1);
+}
+
 } // namespace
 } // namespace scentry
