@@ -95,6 +95,9 @@ struct SearchRecord
 {
     static constexpr int Length = 108;
     static constexpr int NameWidth = 100;
+    // Where the fields stand, for the scans that read them in place.
+    static constexpr int PositionOffset = 4;
+    static constexpr int NameOffset = 8;
 
     qint32 searchNumber = 0;
     qint32 position = 0;

@@ -12,12 +12,7 @@
 
 namespace scentry {
 
-namespace {
-
-constexpr qsizetype PositionOffset = 4;
-constexpr qsizetype NameOffset = 8;
-
-} // namespace
+namespace {} // namespace
 
 void PackedNames::reserve(qsizetype names, qsizetype bytes)
 {
@@ -99,12 +94,12 @@ void SearchTable::loadsearchdata(const QString& path, const Progress& progress)
     for (QByteArrayView block = file.next(); !block.isEmpty() && !ended; block = file.next()) {
         for (qsizetype at = 0; at < block.size() && !ended; at += SearchRecord::Length) {
             const char* record = block.data() + at;
-            const auto position = qFromLittleEndian<qint32>(record + PositionOffset);
+            const auto position = qFromLittleEndian<qint32>(record + SearchRecord::PositionOffset);
             ended = position < 0;
             if (ended)
                 break;
-            searchNames.append(
-                fixedFieldBytes(QByteArrayView(record + NameOffset, SearchRecord::NameWidth)));
+            searchNames.append(fixedFieldBytes(
+                QByteArrayView(record + SearchRecord::NameOffset, SearchRecord::NameWidth)));
             searchRecords.push_back(position);
             if (progress && ++read % ProgressStep == 0)
                 progress(read);

@@ -15,12 +15,9 @@ namespace scentry {
 
 namespace {
 
-constexpr qsizetype PositionOffset = 4;
-constexpr qsizetype NameOffset = 8;
-
 qint32 positionOf(const char* record)
 {
-    return qFromLittleEndian<qint32>(record + PositionOffset);
+    return qFromLittleEndian<qint32>(record + SearchRecord::PositionOffset);
 }
 
 // The records of the block before the first negative position, which ends the table.
@@ -46,7 +43,8 @@ void countWord(QByteArrayView folded, QByteArrayView word, quint32 wordsBefore,
             return;
         const qsizetype at = hit % SearchRecord::Length;
         // The fixed fields are folded with the names; only a hit inside a name counts.
-        if (at >= NameOffset && at + word.size() <= NameOffset + SearchRecord::NameWidth) {
+        if (at >= SearchRecord::NameOffset &&
+            at + word.size() <= SearchRecord::NameOffset + SearchRecord::NameWidth) {
             quint32& count = held[static_cast<std::size_t>(record)];
             if (count == wordsBefore)
                 ++count;
@@ -99,7 +97,8 @@ bool StreamedFetch::run(const QStringList& words, SearchMode mode, const Found& 
             if (!detail)
                 return false;
             found({positionOf(record),
-                   fixedFieldBytes(QByteArrayView(record + NameOffset, SearchRecord::NameWidth)),
+                   fixedFieldBytes(
+                       QByteArrayView(record + SearchRecord::NameOffset, SearchRecord::NameWidth)),
                    *detail});
         }
         if (records < block.size() / SearchRecord::Length)
