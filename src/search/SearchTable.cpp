@@ -12,8 +12,6 @@
 
 namespace scentry {
 
-namespace {} // namespace
-
 void PackedNames::reserve(qsizetype names, qsizetype bytes)
 {
     m_bytes.reserve(bytes);
