@@ -48,38 +48,62 @@ CurlFtpSession::CurlFtpSession(const FtpEndpoint& endpoint)
     : m_endpoint(endpoint)
     , m_base(baseUrl(endpoint))
 {
+    if (!m_library.isLoaded())
+        return;
+    m_curl.reset(m_library.easyInit());
+    m_multi.reset(m_library.multiInit());
+    if (m_curl)
+        setUp();
+}
+
+void CurlFtpSession::setUp()
+{
     CURL* curl = handle();
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorText);
-    curl_easy_setopt(curl, CURLOPT_USERNAME, m_endpoint.user.toUtf8().constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, m_endpoint.password.toUtf8().constData());
+    m_library.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    m_library.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    m_library.easySetopt(curl, CURLOPT_ERRORBUFFER, m_errorText);
+    m_library.easySetopt(curl, CURLOPT_USERNAME, m_endpoint.user.toUtf8().constData());
+    m_library.easySetopt(curl, CURLOPT_PASSWORD, m_endpoint.password.toUtf8().constData());
     // TLS whenever the server offers it; once offered, a certificate that fails the check fails
     // the connection rather than falling back to plain text.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    m_library.easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    m_library.easySetopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    m_library.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    m_library.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // The system's folder of certificates stays trusted beside this file.
     if (!m_endpoint.caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, m_endpoint.caFile.toLocal8Bit().constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
-                     static_cast<long>(m_endpoint.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                     static_cast<long>(m_endpoint.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_endpoint.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeToFile);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readFromFile);
+        m_library.easySetopt(curl, CURLOPT_CAINFO, m_endpoint.caFile.toLocal8Bit().constData());
+    m_library.easySetopt(curl, CURLOPT_CONNECTTIMEOUT,
+                         static_cast<long>(m_endpoint.connectTimeoutSeconds));
+    m_library.easySetopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         static_cast<long>(m_endpoint.stallSeconds));
+    m_library.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    m_library.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_endpoint.stallSeconds));
+    m_library.easySetopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    m_library.easySetopt(curl, CURLOPT_WRITEFUNCTION, &writeToFile);
+    m_library.easySetopt(curl, CURLOPT_READFUNCTION, &readFromFile);
+}
+
+QString CurlFtpSession::setUpFailure() const
+{
+    if (!m_library.isLoaded())
+        return u"The transfer library could not be loaded: "_s + m_library.loadError();
+    return u"The transfer library could not set up a connection."_s;
+}
+
+void CurlFtpSession::wake() const
+{
+    if (m_multi)
+        m_library.multiWakeup(m_multi.get());
 }
 
 QByteArray CurlFtpSession::escaped(const QString& text) const
 {
     const QByteArray utf8 = text.toUtf8();
-    char* escapedText = curl_easy_escape(handle(), utf8.constData(), static_cast<int>(utf8.size()));
+    char* escapedText =
+        m_library.easyEscape(handle(), utf8.constData(), static_cast<int>(utf8.size()));
     QByteArray result(escapedText);
-    curl_free(escapedText);
+    m_library.free(escapedText);
     return result;
 }
 
@@ -95,34 +119,34 @@ QByteArray CurlFtpSession::url(const QString& folder, const QString& remoteName)
 CURLcode CurlFtpSession::perform(const std::atomic<bool>& abort, curl_socket_t& controlSocket)
 {
     CURL* curl = handle();
-    if (curl_multi_add_handle(m_multi.get(), curl) != CURLM_OK)
+    if (m_library.multiAddHandle(m_multi.get(), curl) != CURLM_OK)
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int running = 1;
     while (!abort.load()) {
-        if (curl_multi_perform(m_multi.get(), &running) != CURLM_OK) {
+        if (m_library.multiPerform(m_multi.get(), &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         if (running == 0) {
             int queued = 0;
-            const CURLMsg* message = curl_multi_info_read(m_multi.get(), &queued);
+            const CURLMsg* message = m_library.multiInfoRead(m_multi.get(), &queued);
             result = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result
                                                                         : CURLE_RECV_ERROR;
             break;
         }
-        curl_multi_poll(m_multi.get(), nullptr, 0, LongestPollMs, nullptr);
+        m_library.multiPoll(m_multi.get(), nullptr, 0, LongestPollMs, nullptr);
     }
     // Asked while the handle is still in the multi handle, whose cache holds the connection.
     controlSocket = CURL_SOCKET_BAD;
-    curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &controlSocket);
-    curl_multi_remove_handle(m_multi.get(), curl);
+    m_library.easyGetinfo(curl, CURLINFO_ACTIVESOCKET, &controlSocket);
+    m_library.multiRemoveHandle(m_multi.get(), curl);
     return result;
 }
 
 QString CurlFtpSession::failureText(CURLcode result) const
 {
-    QString text = QString::fromUtf8(curl_easy_strerror(result));
+    QString text = QString::fromUtf8(m_library.easyStrerror(result));
     const QString detail = QString::fromUtf8(m_errorText).trimmed();
     if (!detail.isEmpty() && detail != text)
         text += u": "_s + detail;

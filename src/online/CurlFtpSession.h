@@ -1,11 +1,10 @@
 #pragma once
 
+#include "online/CurlLibrary.h"
 #include "online/FtpClient.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <memory>
@@ -34,7 +33,13 @@ public:
     CurlFtpSession& operator=(const CurlFtpSession&) = delete;
 
     const FtpEndpoint& endpoint() const { return m_endpoint; }
+    // The library's functions, for setting up a request on the handle.
+    const CurlLibrary& curl() const { return m_library; }
     CURL* handle() const { return m_curl.get(); }
+    // Whether transfers can be made: the library loaded and its handles made.
+    bool isReady() const { return m_curl && m_multi; }
+    // Why the session is not ready.
+    QString setUpFailure() const;
 
     // The address of remoteName in folder ("scv2/bookmarks/"), each path segment escaped.
     QByteArray url(const QString& folder, const QString& remoteName) const;
@@ -43,7 +48,7 @@ public:
     // the control connection is still open afterwards.
     CURLcode perform(const std::atomic<bool>& abort, curl_socket_t& controlSocket);
     // Ends a wait in perform early, from another thread.
-    void wake() const { curl_multi_wakeup(m_multi.get()); }
+    void wake() const;
 
     void clearErrorText() { m_errorText[0] = '\0'; }
     // What went wrong, in curl's words, never with the account's password in it.
@@ -52,17 +57,22 @@ public:
 private:
     struct EasyCleanup
     {
-        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+        decltype(&::curl_easy_cleanup) cleanup;
+        void operator()(CURL* handle) const { cleanup(handle); }
     };
     struct MultiCleanup
     {
-        void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+        decltype(&::curl_multi_cleanup) cleanup;
+        void operator()(CURLM* handle) const { cleanup(handle); }
     };
 
     QByteArray escaped(const QString& text) const;
+    void setUp();
 
-    std::unique_ptr<CURL, EasyCleanup> m_curl{curl_easy_init()};
-    std::unique_ptr<CURLM, MultiCleanup> m_multi{curl_multi_init()};
+    // First, so that it is closed after the handles.
+    CurlLibrary m_library;
+    std::unique_ptr<CURL, EasyCleanup> m_curl{nullptr, {m_library.easyCleanup}};
+    std::unique_ptr<CURLM, MultiCleanup> m_multi{nullptr, {m_library.multiCleanup}};
     FtpEndpoint m_endpoint;
     QByteArray m_base;
     char m_errorText[CURL_ERROR_SIZE]{};

@@ -19,12 +19,6 @@ namespace {
 
 constexpr auto ProgressInterval = std::chrono::milliseconds(100);
 
-void initialiseCurlOnce()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Q_UNUSED(initialised)
-}
-
 // Characters that would make the host part of the URL say something else.
 bool isPlainHost(const QString& host)
 {
@@ -148,9 +142,7 @@ struct FtpClient::Running
 
 FtpClient::FtpClient(QObject* parent)
     : QObject(parent)
-{
-    initialiseCurlOnce();
-}
+{}
 
 FtpClient::~FtpClient()
 {
@@ -287,26 +279,30 @@ void FtpClient::start(Request request, const QString& remoteName, std::unique_pt
     running.call = {this, &m_bytes, &m_abort, request == Request::Upload};
 
     CurlFtpSession& current = session();
+    if (!current.isReady()) {
+        m_running.reset();
+        m_connected = false;
+        finishLater(FtpFailure::Other, current.setUpFailure());
+        return;
+    }
     CURL* handle = current.handle();
+    const auto setOption = current.curl().easySetopt;
     const QByteArray url = current.url(m_folder, remoteName);
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_NOBODY, request == Request::EnterFolder ? 1L : 0L);
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, request == Request::Upload ? 1L : 0L);
+    setOption(handle, CURLOPT_URL, url.constData());
+    setOption(handle, CURLOPT_NOBODY, request == Request::EnterFolder ? 1L : 0L);
+    setOption(handle, CURLOPT_UPLOAD, request == Request::Upload ? 1L : 0L);
     const bool download = request == Request::Download;
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA,
-                     download ? static_cast<void*>(&running.sink) : nullptr);
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(download ? maxBytes : 0));
-    curl_easy_setopt(handle, CURLOPT_READDATA,
-                     request == Request::Upload ? static_cast<void*>(running.file.get()) : nullptr);
+    setOption(handle, CURLOPT_WRITEDATA, download ? static_cast<void*>(&running.sink) : nullptr);
+    setOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(download ? maxBytes : 0));
+    setOption(handle, CURLOPT_READDATA,
+              request == Request::Upload ? static_cast<void*>(running.file.get()) : nullptr);
     if (request == Request::Upload)
-        curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
-                         static_cast<curl_off_t>(running.file->size()));
+        setOption(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(running.file->size()));
     if (request != Request::EnterFolder)
         m_bytes = 0;
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &running.call);
+    setOption(handle, CURLOPT_NOPROGRESS, 0L);
+    setOption(handle, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    setOption(handle, CURLOPT_XFERINFODATA, &running.call);
     current.clearErrorText();
     m_abort = false;
     m_busy = true;

@@ -111,7 +111,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb=$work/package/scentry_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { ls "$work/package"; fail "no package named $(basename "$deb")"; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in xdg-utils qt6-qpa-plugins libqt6widgets6 libzip4; do
+for dependency in xdg-utils qt6-qpa-plugins libqt6widgets6 libzip4 libcurl4; do
   grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
