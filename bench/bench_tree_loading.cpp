@@ -5,6 +5,7 @@
 #include "directory/DirectoryBuilder.h"
 #include "directory/DirectoryReaders.h"
 #include "directory/ui/DirectoryLoader.h"
+#include "platform/Cp1252.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/DescriptionBox.h"
 #include "shell/MainPanes.h"
@@ -41,7 +42,8 @@ qint32 largestCategory(const AppPaths& paths, qsizetype& entries)
     return largest;
 }
 
-// The site tree's panes over the generated directory, opened on its largest category.
+// The site tree's panes over the generated directory, its categories loaded as at the start,
+// opened on its largest category.
 struct SiteTreeHarness
 {
     SiteTreeHarness()
@@ -50,6 +52,7 @@ struct SiteTreeHarness
         appState.siteViews.recordKey = QString::number(largestCategory(appState.paths(), entries));
         panes.resize(488, 633);
         panes.show();
+        loader.loadcats();
     }
 
     AppState appState;
@@ -80,14 +83,19 @@ void BM_LoadLargestCategory(benchmark::State& state)
 }
 BENCHMARK(BM_LoadLargestCategory)->Unit(benchmark::kMillisecond);
 
-// The part of the load that reads the category's records, without a tree.
+// The part of the load that reads the category's records, without a tree: the entries as the
+// load is handed them, with the texts every node keeps.
 void BM_ReadLargestCategory(benchmark::State& state)
 {
     SiteTreeHarness harness;
     const QString entries = harness.appState.paths().dataFile(DataFileName::Entries);
     const qint32 category = harness.appState.siteViews.recordKey.toInt();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readCategoryRun(entries, category).size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(visitCategoryRun(entries, category, [](const EntryFields& entry) {
+            benchmark::DoNotOptimize(fromCp1252(entry.key));
+            benchmark::DoNotOptimize(fromCp1252(entry.name));
+        }));
+    }
 }
 BENCHMARK(BM_ReadLargestCategory)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "core/RecordFields.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -61,27 +62,32 @@ QString fixedFieldText(QByteArrayView field)
     return fromCp1252(fixedFieldBytes(field));
 }
 
-QByteArray StreamRecordReader::take(qint64 count)
+void StreamRecordReader::copy(char* out, qint64 count)
 {
-    QByteArray taken(count, '\0');
-    if (m_offset < m_bytes.size())
-        std::memcpy(taken.data(), m_bytes.data() + m_offset,
-                    static_cast<std::size_t>(std::min(count, m_bytes.size() - m_offset)));
+    const qint64 available = std::clamp<qint64>(m_bytes.size() - m_offset, 0, count);
+    if (available > 0)
+        std::memcpy(out, m_bytes.data() + m_offset, static_cast<std::size_t>(available));
+    std::memset(out + available, 0, static_cast<std::size_t>(count - available));
     m_offset += count;
-    return taken;
 }
 
 StreamRecordReader& StreamRecordReader::int32(qint32& value)
 {
-    if (m_valid)
-        value = qFromLittleEndian<qint32>(take(4).constData());
+    char bytes[4];
+    if (m_valid) {
+        copy(bytes, sizeof bytes);
+        value = qFromLittleEndian<qint32>(bytes);
+    }
     return *this;
 }
 
 StreamRecordReader& StreamRecordReader::int16(qint16& value)
 {
-    if (m_valid)
-        value = qFromLittleEndian<qint16>(take(2).constData());
+    char bytes[2];
+    if (m_valid) {
+        copy(bytes, sizeof bytes);
+        value = qFromLittleEndian<qint16>(bytes);
+    }
     return *this;
 }
 
@@ -91,8 +97,18 @@ StreamRecordReader& StreamRecordReader::prefixedText(QString& value)
     int16(length);
     if (length < 0)
         m_valid = false;
-    if (m_valid)
-        value = fromCp1252(take(length));
+    if (!m_valid)
+        return *this;
+    // Decoded where it lies; only a text cut off by the end of the bytes is copied, to be
+    // padded.
+    if (m_offset + length <= m_bytes.size()) {
+        value = fromCp1252(m_bytes.sliced(m_offset, length));
+        m_offset += length;
+    } else {
+        QByteArray padded(length, Qt::Uninitialized);
+        copy(padded.data(), length);
+        value = fromCp1252(padded);
+    }
     return *this;
 }
 

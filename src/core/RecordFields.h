@@ -85,6 +85,39 @@ private:
     qsizetype m_offset = 0;
 };
 
+// Reads the fields of a whole fixed-length record where its bytes lie: each text a view of its
+// field's bytes without their outer blanks. Nothing is copied.
+class RecordViewReader
+{
+public:
+    explicit RecordViewReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {}
+
+    RecordViewReader& int32(qint32& value)
+    {
+        value = qFromLittleEndian<qint32>(m_bytes.data() + m_offset);
+        m_offset += 4;
+        return *this;
+    }
+    RecordViewReader& int16(qint16& value)
+    {
+        value = qFromLittleEndian<qint16>(m_bytes.data() + m_offset);
+        m_offset += 2;
+        return *this;
+    }
+    RecordViewReader& text(QByteArrayView& value, int width)
+    {
+        value = fixedFieldBytes(m_bytes.sliced(m_offset, width));
+        m_offset += width;
+        return *this;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_offset = 0;
+};
+
 // Reads the fields of a fixed-length record that may be short: missing bytes are zeros, the way
 // a record beyond the end of a file reads.
 class RecordReader
@@ -101,26 +134,26 @@ public:
 
     RecordReader& int32(qint32& value)
     {
-        value = qFromLittleEndian<qint32>(m_bytes.data() + m_offset);
-        m_offset += 4;
+        m_fields.int32(value);
         return *this;
     }
     RecordReader& int16(qint16& value)
     {
-        value = qFromLittleEndian<qint16>(m_bytes.data() + m_offset);
-        m_offset += 2;
+        m_fields.int16(value);
         return *this;
     }
     RecordReader& text(QString& value, int width)
     {
-        value = fixedFieldText(QByteArrayView(m_bytes.data() + m_offset, width));
-        m_offset += width;
+        QByteArrayView bytes;
+        m_fields.text(bytes, width);
+        value = fromCp1252(bytes);
         return *this;
     }
 
 private:
     std::array<char, MaxLength> m_bytes{};
-    std::size_t m_offset = 0;
+    // Over the whole of m_bytes, which is declared first.
+    RecordViewReader m_fields{QByteArrayView(m_bytes.data(), MaxLength)};
 };
 
 // Reads the fields of a variable-length record at an offset in a file's bytes, as if zeros
@@ -141,7 +174,8 @@ public:
     StreamRecordReader& prefixedText(QString& value);
 
 private:
-    QByteArray take(qint64 count);
+    // Copies the count bytes at the offset into out, those past the end as zeros, and moves on.
+    void copy(char* out, qint64 count);
 
     QByteArrayView m_bytes;
     qint64 m_offset;

@@ -50,45 +50,76 @@ std::vector<SearchRecord> readSearchRecords(const QString& path, qint32 count)
 
 namespace {
 
-// Reads consecutive tree records from an entry id on until the caller's test says stop. Only
-// the fixed 126-byte records are read.
-template <typename Stop>
-std::vector<EntryRecord> readEntriesFrom(const QString& path, qint32 firstId, Stop stop)
+// Visits consecutive tree records from an entry id on until the caller's test says stop, each
+// with its bytes and its fields; returns how many it visited. Only the fixed 126-byte records
+// are read.
+template <typename Stop, typename Visit>
+qsizetype walkEntriesFrom(const QString& path, qint32 firstId, Stop stop, Visit visit)
 {
-    std::vector<EntryRecord> run;
     if (firstId < 1)
-        return run;
+        return 0;
     RecordBlocks file(path, EntryRecord::Length, qint64(firstId - 1) * EntryRecord::Length);
     qint64 id = firstId;
+    qsizetype visited = 0;
     for (QByteArrayView block = file.next(); !block.isEmpty(); block = file.next()) {
         for (qsizetype at = 0; at < block.size(); at += EntryRecord::Length, ++id) {
-            EntryRecord record =
-                RecordLayout<EntryRecord>::decode(block.sliced(at, EntryRecord::Length));
-            if (record.kind == EntryKind::End || stop(id, record, run))
-                return run;
-            run.push_back(std::move(record));
+            const QByteArrayView bytes = block.sliced(at, EntryRecord::Length);
+            const EntryFields entry = RecordLayout<EntryRecord>::view(bytes);
+            if (entry.kind == EntryKind::End || stop(id, entry, visited))
+                return visited;
+            visit(bytes, entry);
+            ++visited;
         }
     }
-    return run;
+    return visited;
+}
+
+// The run goes on to the next entry without a parent: the next category.
+auto categoryRunEnd()
+{
+    return [](qint64, const EntryFields& entry, qsizetype visited) {
+        return visited > 0 && entry.parentKey.isEmpty();
+    };
+}
+
+// The group goes on to the next group's first record or the next category.
+auto employerGroupEnd(qint32 nextGroupEntryId)
+{
+    return [nextGroupEntryId](qint64 id, const EntryFields& entry, qsizetype) {
+        return id == nextGroupEntryId || entry.parentKey.isEmpty();
+    };
+}
+
+auto collectInto(std::vector<EntryRecord>& records)
+{
+    return [&records](QByteArrayView bytes, const EntryFields&) {
+        records.push_back(RecordLayout<EntryRecord>::decode(bytes));
+    };
+}
+
+auto handTo(const EntryVisitor& visit)
+{
+    return [&visit](QByteArrayView, const EntryFields& entry) { visit(entry); };
 }
 
 } // namespace
 
 std::vector<EntryRecord> readCategoryRun(const QString& path, qint32 categoryEntryId)
 {
-    return readEntriesFrom(path, categoryEntryId,
-                           [](qint64, const EntryRecord& record, const auto& run) {
-                               return !run.empty() && record.parentKey.isEmpty();
-                           });
+    std::vector<EntryRecord> run;
+    walkEntriesFrom(path, categoryEntryId, categoryRunEnd(), collectInto(run));
+    return run;
 }
 
-std::vector<EntryRecord> readEmployerGroup(const QString& path, qint32 groupEntryId,
-                                           qint32 nextGroupEntryId)
+qsizetype visitCategoryRun(const QString& path, qint32 categoryEntryId, const EntryVisitor& visit)
 {
-    return readEntriesFrom(path, groupEntryId,
-                           [nextGroupEntryId](qint64 id, const EntryRecord& record, const auto&) {
-                               return id == nextGroupEntryId || record.parentKey.isEmpty();
-                           });
+    return walkEntriesFrom(path, categoryEntryId, categoryRunEnd(), handTo(visit));
+}
+
+qsizetype visitEmployerGroup(const QString& path, qint32 groupEntryId, qint32 nextGroupEntryId,
+                             const EntryVisitor& visit)
+{
+    return walkEntriesFrom(path, groupEntryId, employerGroupEnd(nextGroupEntryId), handTo(visit));
 }
 
 } // namespace scentry

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,16 @@ std::vector<SearchRecord> readSearchRecords(const QString& path, qint32 count);
 // the file, a kind 0, or the next record with a blank parent key (the next category).
 std::vector<EntryRecord> readCategoryRun(const QString& path, qint32 categoryEntryId);
 
+// The same read for a caller that turns each entry into something of its own at once: each
+// entry is handed over where it lies in the read's buffer, valid during the call. Returns the
+// number of entries visited.
+using EntryVisitor = std::function<void(const EntryFields&)>;
+qsizetype visitCategoryRun(const QString& path, qint32 categoryEntryId, const EntryVisitor& visit);
+
 // "jobdata.dat" from an employer group's folder: its records up to the next group's first record
-// (the bound; 0 when the group is the last one), the next category, a kind 0 or the end.
-std::vector<EntryRecord> readEmployerGroup(const QString& path, qint32 groupEntryId,
-                                           qint32 nextGroupEntryId);
+// (the bound; 0 when the group is the last one), the next category, a kind 0 or the end; handed
+// over as visitCategoryRun does.
+qsizetype visitEmployerGroup(const QString& path, qint32 groupEntryId, qint32 nextGroupEntryId,
+                             const EntryVisitor& visit);
 
 } // namespace scentry

@@ -64,6 +64,15 @@ struct RecordLayout<EntryRecord> : FixedRecordCodec<RecordLayout<EntryRecord>, E
             .text(r.parentKey, EntryRecord::KeyWidth)
             .text(r.name, EntryRecord::NameWidth);
     }
+    // The fields of a whole record, where its bytes lie.
+    static EntryFields view(QByteArrayView record)
+    {
+        Q_ASSERT(record.size() >= Length);
+        RecordViewReader reader(record);
+        EntryFields entry;
+        fields(reader, entry);
+        return entry;
+    }
 };
 
 template <>

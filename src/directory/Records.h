@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -61,6 +62,17 @@ struct EntryRecord
     QString name;
 
     bool operator==(const EntryRecord&) const = default;
+};
+
+// An entry's fields where they lie in the file's bytes, for the reads that turn most of an entry
+// into something else at once: its texts are the fields' bytes without their outer blanks.
+struct EntryFields
+{
+    qint32 entryId = 0;
+    qint16 kind = EntryKind::End;
+    QByteArrayView key;
+    QByteArrayView parentKey;
+    QByteArrayView name;
 };
 
 // "jobsite.dat", the variable record of every entry, addressed by 1-based byte position.

@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "directory/CategoryTreeNodes.h"
 #include "directory/DirectoryReaders.h"
+#include "platform/Cp1252.h"
 #include "platform/ui/KeyedTree.h"
 #include "shell/CategoryTreePane.h"
 #include "shell/Panes.h"
@@ -13,6 +14,8 @@
 #include "shell/ViewStateController.h"
 
 #include <QProgressBar>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,25 @@ qint32 numberIn(const QString& text)
 {
     return text.toInt();
 }
+
+// Siblings follow one another, so most entries name the parent the one before named: its key is
+// decoded once for them all.
+class ParentKeys
+{
+public:
+    const QString& keyOf(QByteArrayView bytes)
+    {
+        if (bytes != m_bytes) {
+            m_bytes = bytes.toByteArray();
+            m_key = fromCp1252(bytes);
+        }
+        return m_key;
+    }
+
+private:
+    QByteArray m_bytes;
+    QString m_key;
+};
 
 } // namespace
 
@@ -45,6 +67,10 @@ void DirectoryLoader::loadcats()
         m_state.startup.dataError = true;
         return;
     }
+    m_categoryStarts.clear();
+    for (const CategoryRecord& category : *categories)
+        m_categoryStarts.push_back(category.entryId);
+    std::sort(m_categoryStarts.begin(), m_categoryStarts.end());
     KeyedTree* tree = m_panes.categoryTree().tree();
     for (const TreeNode& node : categoryTreeNodes(*categories))
         tree->addNode(node.key, node.parentKey, node.text, node.picture,
@@ -75,25 +101,38 @@ void DirectoryLoader::hideProgress()
     m_panes.statusBar()->show();
 }
 
-qsizetype DirectoryLoader::fill(KeyedTree* tree, const std::vector<EntryRecord>& records,
-                                bool firstIsRoot)
+qsizetype DirectoryLoader::runLengthBound(qint32 categoryEntryId) const
 {
-    tree->beginFill(static_cast<qsizetype>(records.size()));
-    qsizetype read = 0;
-    for (const EntryRecord& record : records) {
-        const bool root = firstIsRoot ? read == 0 : record.parentKey.isEmpty();
+    // A damaged file's gap between two categories sizes nothing absurd.
+    constexpr qint32 LongestRunSized = 1 << 17;
+    const auto next =
+        std::upper_bound(m_categoryStarts.begin(), m_categoryStarts.end(), categoryEntryId);
+    if (next == m_categoryStarts.end())
+        return 0;
+    return std::min(*next - categoryEntryId, LongestRunSized);
+}
+
+qsizetype DirectoryLoader::fill(KeyedTree* tree, const EntryRead& read, bool firstIsRoot,
+                                qsizetype expectedNodes)
+{
+    tree->beginFill(expectedNodes);
+    qsizetype added = 0;
+    ParentKeys parents;
+    read([this, tree, firstIsRoot, &added, &parents](const EntryFields& entry) {
+        const bool root = firstIsRoot ? added == 0 : entry.parentKey.isEmpty();
         if (root) {
-            tree->styleAsRoot(tree->addNode(record.key, {}, record.name, EntryKind::OpenFolder,
+            tree->styleAsRoot(tree->addNode(fromCp1252(entry.key), {}, fromCp1252(entry.name),
+                                            EntryKind::OpenFolder,
                                             TreePictures::numbered(EntryKind::OpenFolder)));
         } else {
             // A record of another group has no parent here and is passed over.
-            tree->addNode(record.key, record.parentKey, record.name, record.kind,
-                          TreePictures::numbered(record.kind));
+            tree->addNode(fromCp1252(entry.key), parents.keyOf(entry.parentKey),
+                          fromCp1252(entry.name), entry.kind, TreePictures::numbered(entry.kind));
         }
-        advanceProgress(++read);
-    }
+        advanceProgress(++added);
+    });
     tree->endFill();
-    return read;
+    return added;
 }
 
 void DirectoryLoader::loadsitedata()
@@ -103,9 +142,13 @@ void DirectoryLoader::loadsitedata()
     m_views.showSiteTree([this, &read] {
         KeyedTree* tree = m_panes.siteTrees().siteTree();
         const qint32 categoryId = numberIn(m_state.siteViews.recordKey);
-        read =
-            fill(tree, readCategoryRun(m_state.paths().dataFile(DataFileName::Entries), categoryId),
-                 false);
+        const QString entries = m_state.paths().dataFile(DataFileName::Entries);
+        read = fill(
+            tree,
+            [&entries, categoryId](const EntryVisitor& visit) {
+                return visitCategoryRun(entries, categoryId, visit);
+            },
+            false, runLengthBound(categoryId));
         tree->selectNode(tree->nodeAt(2));
         hideProgress();
     });
@@ -152,10 +195,14 @@ void DirectoryLoader::loadjobsfolders()
     m_views.showEmployerGroup([this, bound, &read] {
         KeyedTree* tree = m_panes.siteTrees().employerTree();
         tree->clearNodes();
-        read = fill(tree,
-                    readEmployerGroup(m_state.paths().dataFile(DataFileName::Entries),
-                                      numberIn(m_state.siteViews.recordKey), bound),
-                    true);
+        const QString entries = m_state.paths().dataFile(DataFileName::Entries);
+        const qint32 group = numberIn(m_state.siteViews.recordKey);
+        read = fill(
+            tree,
+            [&entries, group, bound](const EntryVisitor& visit) {
+                return visitEmployerGroup(entries, group, bound, visit);
+            },
+            true);
         tree->selectNode(tree->nodeAt(2));
         hideProgress();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/DirectoryReaders.h"
 #include "directory/Records.h"
 
 #include <QObject>
@@ -34,9 +35,18 @@ public:
     void loadjobsfolders();
 
 private:
-    // Adds a run of records: the first with no parent (or every blank-parent one) as the styled
-    // root, the rest under their parents; records whose parent is not there are passed over.
-    qsizetype fill(KeyedTree* tree, const std::vector<EntryRecord>& records, bool firstIsRoot);
+    // A read that hands its entries over one by one and tells how many there were.
+    using EntryRead = std::function<qsizetype(const EntryVisitor&)>;
+
+    // Adds a run of records as they are read: the first with no parent (or every blank-parent
+    // one) as the styled root, the rest under their parents; records whose parent is not there
+    // are passed over.
+    // expectedNodes sizes the tree's key index beforehand.
+    qsizetype fill(KeyedTree* tree, const EntryRead& read, bool firstIsRoot,
+                   qsizetype expectedNodes = 0);
+    // The most entries the category's run can hold: up to the next category's own record; 0
+    // for the last category.
+    qsizetype runLengthBound(qint32 categoryEntryId) const;
     void showProgress();
     void advanceProgress(qsizetype recordsRead);
     void hideProgress();
@@ -45,6 +55,8 @@ private:
     Panes& m_panes;
     AppState& m_state;
     ViewStateController& m_views;
+    // The categories' own entry ids, in order.
+    std::vector<qint32> m_categoryStarts;
 };
 
 } // namespace scentry

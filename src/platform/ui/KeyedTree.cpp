@@ -111,6 +111,7 @@ void KeyedTree::clearNodes()
 {
     clear();
     m_byKey.clear();
+    forgetLastParent();
     m_inOrder.clear();
     m_pendingTopLevel.clear();
     m_expandAfterFill.clear();
@@ -121,7 +122,7 @@ QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey
 {
     QTreeWidgetItem* parent = nullptr;
     if (!parentKey.isEmpty()) {
-        parent = m_byKey.value(parentKey);
+        parent = parentNamed(parentKey);
         if (!parent)
             return nullptr;
     }
@@ -145,10 +146,26 @@ QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey
     return item;
 }
 
+QTreeWidgetItem* KeyedTree::parentNamed(const QString& key)
+{
+    if (m_lastParent && key == m_lastParentKey)
+        return m_lastParent;
+    m_lastParent = m_byKey.value(key);
+    m_lastParentKey = key;
+    return m_lastParent;
+}
+
+void KeyedTree::forgetLastParent()
+{
+    m_lastParent = nullptr;
+    m_lastParentKey.clear();
+}
+
 void KeyedTree::removeNode(QTreeWidgetItem* item)
 {
     if (!item)
         return;
+    forgetLastParent();
     QSet<QTreeWidgetItem*> gone{item};
     QList<QTreeWidgetItem*> pending{item};
     while (!pending.isEmpty()) {

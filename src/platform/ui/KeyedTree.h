@@ -108,8 +108,13 @@ private:
     std::optional<QString> finishedLabel(const QModelIndex& index, QString label);
     // Whether the key belongs to a back gesture on the first node rather than to the menus.
     bool claimsBackGesture(const QKeyEvent& key) const;
+    QTreeWidgetItem* parentNamed(const QString& key);
+    void forgetLastParent();
 
     QHash<QString, QTreeWidgetItem*> m_byKey;
+    // The parent the last node added named: siblings are added one after another.
+    QString m_lastParentKey;
+    QTreeWidgetItem* m_lastParent = nullptr;
     std::vector<QTreeWidgetItem*> m_inOrder;
     QList<QTreeWidgetItem*> m_pendingTopLevel;
     QList<QTreeWidgetItem*> m_expandAfterFill;
