@@ -42,6 +42,9 @@ inline char foldedCp1252(char byte)
     return static_cast<char>(Cp1252FoldingDetail::FoldTable[static_cast<unsigned char>(byte)]);
 }
 void foldCp1252(QByteArray& bytes);
+// The bytes folded into out, which has room for them: sixteen at a time where all sixteen are
+// ASCII, as nearly all of the directory's names are.
+void foldCp1252Into(QByteArrayView bytes, char* out);
 
 // The text folded, as Windows-1252 bytes; empty when the text holds a character the code page
 // lacks, since no name of the directory can hold it.

@@ -29,13 +29,14 @@ void PackedNames::clear()
 void PackedNames::append(QByteArrayView name)
 {
     const qsizetype start = m_bytes.size();
+    const qsizetype end = start + name.size();
     m_starts.push_back(start);
-    m_bytes.append(name).append('\0');
-    m_folded.resize(start + name.size() + 1);
-    char* folded = m_folded.data() + start;
-    for (const char byte : name)
-        *folded++ = foldedCp1252(byte);
-    *folded = '\0';
+    m_bytes.resize(end + 1);
+    m_folded.resize(end + 1);
+    std::copy(name.begin(), name.end(), m_bytes.data() + start);
+    foldCp1252Into(name, m_folded.data() + start);
+    m_bytes[end] = '\0';
+    m_folded[end] = '\0';
 }
 
 void PackedNames::squeeze()

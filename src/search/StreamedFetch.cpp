@@ -79,7 +79,7 @@ bool StreamedFetch::run(const QStringList& words, SearchMode mode, const Found& 
     for (QByteArrayView block = names.next(); !block.isEmpty(); block = names.next()) {
         const qsizetype records = recordsBeforeTheEnd(block);
         foldedBlock.resize(block.size());
-        std::transform(block.begin(), block.end(), foldedBlock.begin(), foldedCp1252);
+        foldCp1252Into(block, foldedBlock.data());
         held.assign(static_cast<std::size_t>(records), 0);
         for (std::size_t k = 0; k < folded.size(); ++k) {
             if (folded[k])

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +56,29 @@ TEST(Cp1252Folding, smallLettersOfTheCodePageBecomeTheirCapitals)
     for (const auto& c : cases)
         EXPECT_EQ(foldedCp1252Text(c.text), toCp1252(c.folded)) << c.text.toStdString();
     EXPECT_EQ(foldedCp1252Text(u"\u4E2D\u6587"_s), std::nullopt);
+}
+
+// Names are folded sixteen bytes at a time where the sixteen are ASCII: every byte value, at every
+// place of a run longer than two steps, folds as the code page's table says.
+TEST(Cp1252Folding, everyByteFoldsTheSameWhereverItStandsInARun)
+{
+    const QByteArray plain = "the quick brown fox jumps over the lazy dog@[`{~";
+    for (int value = 0; value < 256; ++value) {
+        for (qsizetype at = 0; at < plain.size(); ++at) {
+            QByteArray bytes = plain;
+            bytes[at] = static_cast<char>(value);
+            QByteArray folded(bytes.size(), '\0');
+            foldCp1252Into(bytes, folded.data());
+            QByteArray expected = bytes;
+            std::transform(bytes.begin(), bytes.end(), expected.begin(), foldedCp1252);
+            ASSERT_EQ(folded, expected) << "byte " << value << " at " << at;
+        }
+    }
+    // The bytes around the small letters stay, in a run long enough for the sixteen-byte step.
+    const QByteArray edges = "@[`{ az AZ @[`{ az AZ @[`{ az AZ";
+    QByteArray folded(edges.size(), '\0');
+    foldCp1252Into(edges, folded.data());
+    EXPECT_EQ(folded, "@[`{ AZ AZ @[`{ AZ AZ @[`{ AZ AZ");
 }
 
 class SearchTest : public testing::Test

@@ -13,9 +13,60 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+#include <charconv>
+
 using namespace Qt::StringLiterals;
 
 namespace scentry {
+
+namespace {
+
+// The rows gathered into one text and handed to the stream in large pieces: written field by
+// field, a search that lists most of the directory spent more on the stream than on the search.
+class FoundRows
+{
+public:
+    explicit FoundRows(QTextStream& out)
+        : m_out(out)
+    {
+        m_rows.reserve(PieceLength);
+    }
+    void add(const StreamedSite& site)
+    {
+        std::array<char, 12> digits{};
+        const auto end = std::to_chars(digits.begin(), digits.end(), site.position).ptr;
+        m_rows += u's';
+        m_rows += QLatin1StringView(digits.data(), end);
+        m_rows += u'\t';
+        m_rows += fromCp1252(site.name);
+        m_rows += u'\t';
+        m_rows += shownDescription(site.detail);
+        m_rows += u'\n';
+        ++m_count;
+        if (m_rows.size() >= PieceLength)
+            flush();
+    }
+
+    qint64 count() const { return m_count; }
+
+    void flush()
+    {
+        m_out << m_rows;
+        m_rows.resize(0);
+    }
+
+private:
+    // Small enough that the stream's conversion of a piece (up to three bytes a character)
+    // stays below the size the C library maps afresh, and faults in page by page, each time.
+    static constexpr qsizetype PieceLength = qsizetype{8} * 1024;
+
+    QTextStream& m_out;
+    QString m_rows;
+    qint64 m_count = 0;
+};
+
+} // namespace
 
 int fetch(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -40,14 +91,11 @@ int fetch(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const StreamedFetch search(searchFile,
                                static_cast<qint32>(std::min<qint64>(*count, recordsInFile)),
                                paths.dataFile(DataFileName::Details));
-    qint64 found = 0;
+    FoundRows rows(out);
     search.run(stripconvert(rest.join(u' ')), all ? SearchMode::All : SearchMode::Any,
-               [&out, &found](const StreamedSite& site) {
-                   out << "s" << site.position << "\t" << fromCp1252(site.name) << "\t"
-                       << shownDescription(site.detail) << "\n";
-                   ++found;
-               });
-    out << "Found: " << signedNumberText(found) << "\n";
+               [&rows](const StreamedSite& site) { rows.add(site); });
+    rows.flush();
+    out << "Found: " << signedNumberText(rows.count()) << "\n";
     return ToolStatus::Done;
 }
 
