@@ -1,6 +1,7 @@
 #include "platform/ui/KeyedTree.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
@@ -17,17 +18,20 @@ constexpr int PictureRole = Qt::UserRole + 2;
 const QColor OpenedText(255, 0, 0);
 const QColor OpenedBackground(128, 255, 255);
 
-// A node made by addNode holds its key and picture number itself: as two more data roles they
-// cost a fill of tens of thousands of nodes a QVariant and a role search each, per node.
+// A node made by addNode holds its key, picture number, label and picture itself. Kept in the
+// item's generic role lists they cost a fill of tens of thousands of nodes a QVariant, a list
+// and a role search each, per field and node; the view asks for them only for the rows it paints.
 class KeyedNode : public QTreeWidgetItem
 {
 public:
     static constexpr int NodeType = QTreeWidgetItem::UserType + 1;
 
-    KeyedNode(QString key, int picture)
+    KeyedNode(QString key, int picture, QString label, QIcon icon)
         : QTreeWidgetItem(NodeType)
         , key(std::move(key))
         , picture(picture)
+        , m_label(std::move(label))
+        , m_icon(std::move(icon))
     {}
 
     static KeyedNode* of(QTreeWidgetItem* item)
@@ -39,8 +43,34 @@ public:
         return item && item->type() == NodeType ? static_cast<const KeyedNode*>(item) : nullptr;
     }
 
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && isLabel(role))
+            return m_label;
+        if (column == 0 && role == Qt::DecorationRole)
+            return m_icon;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    // A change made later (a rename, another picture) also goes to the item's own lists, which
+    // tell the view about it.
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column == 0 && isLabel(role))
+            m_label = value.toString();
+        else if (column == 0 && role == Qt::DecorationRole)
+            m_icon = value.value<QIcon>();
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
     QString key;
     int picture;
+
+private:
+    static bool isLabel(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+
+    QString m_label;
+    QIcon m_icon;
 };
 
 } // namespace
@@ -130,10 +160,8 @@ QTreeWidgetItem* KeyedTree::addNode(const QString& key, const QString& parentKey
     QTreeWidgetItem*& slot = m_byKey[key];
     if (slot)
         return nullptr;
-    auto* item = new KeyedNode(key, picture);
+    auto* item = new KeyedNode(key, picture, text, icon);
     slot = item;
-    item->setText(0, text);
-    item->setIcon(0, icon);
     if (m_labelsEditable)
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (parent)

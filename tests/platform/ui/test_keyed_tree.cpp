@@ -1,6 +1,8 @@
 #include "platform/ui/KeyedTree.h"
 
 #include <QIcon>
+#include <QPixmap>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,18 @@ namespace {
 QTreeWidgetItem* add(KeyedTree& tree, const QString& key, const QString& parentKey)
 {
     return tree.addNode(key, parentKey, key.toUpper(), 0, QIcon());
+}
+
+QIcon filled(Qt::GlobalColor color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+qint64 iconShown(const QModelIndex& index)
+{
+    return index.data(Qt::DecorationRole).value<QIcon>().cacheKey();
 }
 
 TEST(KeyedTree, nodesJoinTheParentTheyName_andAnUnknownParentOrATakenKeyIsRefused)
@@ -55,6 +69,37 @@ TEST(KeyedTree, aRemovedOrClearedParentTakesNoMoreChildren)
     QTreeWidgetItem* child = add(tree, u"a2"_s, u"a"_s);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->parent(), again);
+}
+
+// The view reads a node's label and picture through the model, the label editor writes through
+// it; a change made after the fill, by either way, is shown and announced to the view.
+TEST(KeyedTree, aNodeShowsItsLabelAndPicture_andEveryLaterChangeReachesTheView)
+{
+    KeyedTree tree;
+    const QIcon red = filled(Qt::red);
+    const QIcon blue = filled(Qt::blue);
+    QTreeWidgetItem* node = tree.addNode(u"a"_s, {}, u"Alpha"_s, 3, red);
+    ASSERT_NE(node, nullptr);
+    const QModelIndex index = tree.model()->index(0, 0);
+    EXPECT_EQ(index.data(Qt::DisplayRole).toString(), u"Alpha"_s);
+    EXPECT_EQ(index.data(Qt::EditRole).toString(), u"Alpha"_s);
+    EXPECT_EQ(iconShown(index), red.cacheKey());
+    EXPECT_EQ(KeyedTree::pictureOf(node), 3);
+
+    QSignalSpy changed(tree.model(), &QAbstractItemModel::dataChanged);
+    node->setText(0, u"Beta"_s);
+    EXPECT_EQ(index.data(Qt::DisplayRole).toString(), u"Beta"_s);
+    EXPECT_EQ(changed.count(), 1);
+
+    KeyedTree::setPicture(node, 5, blue);
+    EXPECT_EQ(iconShown(index), blue.cacheKey());
+    EXPECT_EQ(node->icon(0).cacheKey(), blue.cacheKey());
+    EXPECT_EQ(KeyedTree::pictureOf(node), 5);
+    EXPECT_EQ(changed.count(), 2);
+
+    EXPECT_TRUE(tree.model()->setData(index, u"Gamma"_s, Qt::EditRole));
+    EXPECT_EQ(node->text(0), u"Gamma"_s);
+    EXPECT_EQ(changed.count(), 3);
 }
 
 } // namespace
