@@ -41,9 +41,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is opened at the first transfer rather than linked, so dpkg-shlibdeps cannot see it;
-# 7.85 brought the protocol list the FTP session sets.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, qt6-qpa-plugins, libcurl4 (>= 7.85)")
+# libcurl and libzip are opened when first needed rather than linked, so dpkg-shlibdeps cannot
+# see them; 7.85 brought the protocol list the FTP session sets.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "xdg-utils, qt6-qpa-plugins, libcurl4 (>= 7.85), libzip4 (>= 1.7)")
 # The banner's pictures may come in formats beyond Qt's own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 include(CPack)

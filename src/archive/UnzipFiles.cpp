@@ -1,11 +1,11 @@
 #include "archive/UnzipFiles.h"
 
+#include "archive/ZipLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <memory>
@@ -19,14 +19,23 @@ namespace {
 
 struct ArchiveCloser
 {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    decltype(&::zip_discard) discard;
+    void operator()(zip_t* archive) const { discard(archive); }
 };
 struct MemberCloser
 {
-    void operator()(zip_file_t* member) const { zip_fclose(member); }
+    decltype(&::zip_fclose) fclose;
+    void operator()(zip_file_t* member) const { fclose(member); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using MemberStream = std::unique_ptr<zip_file_t, MemberCloser>;
+
+// Opens the archive to read; nothing (and libzip's error in *error) when it cannot.
+Archive openArchive(const ZipFunctions& zip, const QString& path, int* error)
+{
+    return Archive(zip.open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, error),
+                   ArchiveCloser{zip.discard});
+}
 
 struct Member
 {
@@ -43,11 +52,11 @@ QString flatName(const QString& storedName)
     return storedName.mid(cut + 1);
 }
 
-bool isSymbolicLink(zip_t* archive, zip_uint64_t index)
+bool isSymbolicLink(const ZipFunctions& zip, zip_t* archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+    if (zip.fileGetExternalAttributes(archive, index, 0, &system, &attributes) != 0)
         return false;
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
@@ -60,15 +69,16 @@ bool hasControlCharacters(const QString& name)
 class Extraction
 {
 public:
-    Extraction(zip_t* archive, const UnzipLimits& limits)
-        : m_archive(archive)
+    Extraction(const ZipFunctions& zip, zip_t* archive, const UnzipLimits& limits)
+        : m_zip(zip)
+        , m_archive(archive)
         , m_limits(limits)
     {}
 
     // Checks every member before anything is written; fills the list of files to write.
     int plan()
     {
-        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+        const zip_int64_t count = m_zip.getNumEntries(m_archive, 0);
         if (count < 0)
             return UnzipResult::BadArchive;
         if (count > m_limits.maxMembers)
@@ -98,11 +108,11 @@ private:
     int planMember(zip_uint64_t index, qint64& total)
     {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        m_zip.statInit(&stat);
+        if (m_zip.statIndex(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
             return UnzipResult::BadArchive;
         const QString stored = QString::fromUtf8(stat.name);
-        if (isSymbolicLink(m_archive, index))
+        if (isSymbolicLink(m_zip, m_archive, index))
             return UnzipResult::BadArchive;
         const QString name = flatName(stored);
         if (name.isEmpty())
@@ -144,9 +154,10 @@ private:
 
     int extractMember(const Member& member, const QString& path) const
     {
-        MemberStream stream(zip_fopen_index(m_archive, member.index, 0));
+        MemberStream stream(m_zip.fopenIndex(m_archive, member.index, 0),
+                            MemberCloser{m_zip.fclose});
         if (!stream) {
-            const int error = zip_error_code_zip(zip_get_error(m_archive));
+            const int error = m_zip.errorCodeZip(m_zip.getError(m_archive));
             return error == ZIP_ER_COMPNOTSUPP || error == ZIP_ER_ENCRNOTSUPP
                        ? UnzipResult::Unsupported
                        : UnzipResult::BadArchive;
@@ -166,12 +177,12 @@ private:
     }
 
     // Copies at most the declared size: a member whose data runs longer is damaged.
-    static int copy(zip_file_t* stream, QSaveFile& file, qint64 declaredSize)
+    int copy(zip_file_t* stream, QSaveFile& file, qint64 declaredSize) const
     {
         std::vector<char> buffer(std::size_t{64} * 1024);
         qint64 written = 0;
         for (;;) {
-            const zip_int64_t read = zip_fread(stream, buffer.data(), buffer.size());
+            const zip_int64_t read = m_zip.fread(stream, buffer.data(), buffer.size());
             if (read < 0)
                 return UnzipResult::BadArchive;
             if (read == 0)
@@ -185,6 +196,7 @@ private:
         return written == declaredSize ? UnzipResult::Ok : UnzipResult::BadArchive;
     }
 
+    const ZipFunctions& m_zip;
     zip_t* m_archive;
     const UnzipLimits& m_limits;
     std::vector<Member> m_members;
@@ -221,6 +233,8 @@ QString unzipFailureText(int result)
             return u"The archive holds nothing to unpack.";
         case UnzipResult::WriteFailed:
             return u"The program folder could not take the unpacked files.";
+        case UnzipResult::NoLibrary:
+            return u"The zip library could not be loaded.";
         case UnzipResult::Unsupported:
             return u"The archive is encrypted or packed in a way this program cannot read.";
         default:
@@ -234,12 +248,14 @@ int unzipFiles(const QString& archivePath, const QString& targetFolder, const Un
 {
     if (!QFileInfo(archivePath).isFile())
         return UnzipResult::NotFound;
+    const ZipLibrary zip;
+    if (!zip.isLoaded())
+        return UnzipResult::NoLibrary;
     int error = 0;
-    const Archive archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    const Archive archive = openArchive(zip, archivePath, &error);
     if (!archive)
         return openFailure(error);
-    Extraction extraction(archive.get(), limits);
+    Extraction extraction(zip, archive.get(), limits);
     const int planned = extraction.plan();
     if (planned != UnzipResult::Ok)
         return planned;
@@ -248,19 +264,21 @@ int unzipFiles(const QString& archivePath, const QString& targetFolder, const Un
 
 std::optional<std::vector<ArchiveMember>> listArchiveMembers(const QString& archivePath)
 {
+    const ZipLibrary zip;
+    if (!zip.isLoaded())
+        return std::nullopt;
     int error = 0;
-    const Archive archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    const Archive archive = openArchive(zip, archivePath, &error);
     if (!archive)
         return std::nullopt;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip.getNumEntries(archive.get(), 0);
     if (count < 0)
         return std::nullopt;
     std::vector<ArchiveMember> members;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 ||
+        zip.statInit(&stat);
+        if (zip.statIndex(archive.get(), index, 0, &stat) != 0 ||
             (stat.valid & (ZIP_STAT_NAME | ZIP_STAT_SIZE)) != (ZIP_STAT_NAME | ZIP_STAT_SIZE))
             return std::nullopt;
         const QString name = flatName(QString::fromUtf8(stat.name));

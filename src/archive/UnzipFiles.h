@@ -12,6 +12,7 @@ namespace scentry {
 // as the bare number.
 namespace UnzipResult {
 inline constexpr int Ok = 0;
+inline constexpr int NoLibrary = 2;    // the zip library could not be loaded
 inline constexpr int BadArchive = 3;   // damaged, or a member that could escape the folder
 inline constexpr int TooLarge = 4;     // beyond the limits below
 inline constexpr int NotFound = 9;     // no archive, or not a zip archive

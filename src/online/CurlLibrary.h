@@ -1,31 +1,16 @@
 #pragma once
 
+#include "platform/SharedLibrary.h"
+
 #include <QString>
 
 #include <curl/curl.h>
 
 namespace scentry {
 
-// libcurl, opened when a transfer is first set up instead of linked: linked, it and the score of
-// libraries it needs in turn were loaded at every start of the program, tens of milliseconds
-// before the main window could show, for transfers most sessions never make.
-class CurlLibrary
+// libcurl's own functions, each named as curl names it without its "curl_" prefix.
+struct CurlFunctions
 {
-public:
-    // The name its Debian package installs it under, with its interface's version.
-    static constexpr const char* FileName = "libcurl.so.4";
-
-    explicit CurlLibrary(const char* fileName = FileName);
-    ~CurlLibrary();
-    CurlLibrary(const CurlLibrary&) = delete;
-    CurlLibrary& operator=(const CurlLibrary&) = delete;
-
-    bool isLoaded() const { return m_library != nullptr; }
-    // Why the library could not be used, in the dynamic loader's words.
-    const QString& loadError() const { return m_loadError; }
-
-    // libcurl's own functions, each named as curl names it without its "curl_" prefix; set
-    // only while the library is loaded.
     decltype(&::curl_easy_init) easyInit = nullptr;
     decltype(&::curl_easy_cleanup) easyCleanup = nullptr;
     decltype(&::curl_easy_setopt) easySetopt = nullptr;
@@ -41,15 +26,29 @@ public:
     decltype(&::curl_multi_poll) multiPoll = nullptr;
     decltype(&::curl_multi_info_read) multiInfoRead = nullptr;
     decltype(&::curl_multi_wakeup) multiWakeup = nullptr;
+};
+
+// libcurl, opened when a transfer is first set up instead of linked: linked, it and the score of
+// libraries it needs in turn were loaded at every start of the program, tens of milliseconds
+// before the main window could show, for transfers most sessions never make. Its functions are
+// set only while it is loaded.
+class CurlLibrary : public CurlFunctions
+{
+public:
+    // The name its Debian package installs it under, with its interface's version.
+    static constexpr const char* FileName = "libcurl.so.4";
+
+    explicit CurlLibrary(const char* fileName = FileName);
+
+    bool isLoaded() const { return m_library.isLoaded(); }
+    // Why the library could not be used, in the dynamic loader's words.
+    const QString& loadError() const { return m_library.loadError(); }
 
 private:
-    template <typename Function> bool resolve(Function& function, const char* name);
     bool resolveAll();
-    void unload();
+    void forgetFunctions();
 
-    const char* m_fileName;
-    void* m_library = nullptr;
-    QString m_loadError;
+    SharedLibrary m_library;
 };
 
 } // namespace scentry

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace scentry {
+
+// A C library opened while the program runs, when it is first needed, rather than linked: a
+// linked library, and every library it needs in turn, is loaded and bound at each start of the
+// program, before the main window can show. The library stays mapped once opened, so what it
+// set up for itself (threads, global state) outlives the object.
+class SharedLibrary
+{
+public:
+    explicit SharedLibrary(const char* fileName);
+    ~SharedLibrary();
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    bool isLoaded() const { return m_handle != nullptr; }
+    // Why the library cannot be used, in the dynamic loader's words or naming what it lacks.
+    const QString& loadError() const { return m_loadError; }
+    const char* fileName() const { return m_fileName; }
+
+    // Points `function` at the library's function of that name. A library without it is not
+    // used at all: it is closed, with the reason.
+    template <typename Function> bool resolve(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(symbol(name));
+        return function != nullptr;
+    }
+
+    // Gives the library up, with the reason, as when it lacks a function.
+    void refuse(const QString& reason);
+
+private:
+    void* symbol(const char* name);
+
+    const char* m_fileName;
+    void* m_handle = nullptr;
+    QString m_loadError;
+};
+
+} // namespace scentry
