@@ -11,6 +11,7 @@
 #include "platform/DesktopSecretStore.h"
 #include "platform/DesktopShell.h"
 #include "platform/ui/DialogPrompts.h"
+#include "platform/ui/FirstExposure.h"
 
 #include <QFileInfo>
 
@@ -137,6 +138,12 @@ void ScentryApplication::openMainWindow()
 {
     createMainWindow();
     m_mainWindow->show();
+    // The splash follows the main window onto the screen rather than holding up its appearance.
+    afterFirstExposure(m_mainWindow->windowHandle(), m_mainWindow, [this] { openSplash(); });
+}
+
+void ScentryApplication::openSplash()
+{
     m_splash = new frmSplash(m_services);
     m_splash->show();
 }

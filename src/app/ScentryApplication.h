@@ -35,7 +35,8 @@ public:
     ~ScentryApplication() override;
 
     // The program entry: seeds an installed copy's program folder, then shows the builder or the
-    // main window followed by the splash. False when there is no program folder to run in.
+    // main window, which the splash follows once it is on the screen. False when there is no
+    // program folder to run in.
     bool start();
 
     AppState& state() { return m_state; }
@@ -46,6 +47,7 @@ private:
     void openBuilder();
     void openMainWindow();
     void createMainWindow();
+    void openSplash();
     // After a bookmark update: a fresh main window on the rebuilt directory replaces the open
     // one, without the splash, and the program goes on.
     void restartMainWindow();

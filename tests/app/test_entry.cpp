@@ -52,6 +52,8 @@ TEST(Entry, aFirstRunArchiveStartsTheBuilder)
     closeAll();
 }
 
+// The splash follows the main window once the window is on the screen, so it never holds up the
+// window's appearance.
 TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
 {
     const test::TestFolder folder;
@@ -62,12 +64,13 @@ TEST(Entry, otherwiseTheMainWindowOpensFollowedByTheSplash)
                                &shell);
 
     scentry.start();
-    EXPECT_EQ(visibleWindows(), (QStringList{u"frmMain"_s, u"frmSplash"_s}));
-    EXPECT_EQ(scentry.state().buttons.startPhase, StartPhase::SplashShown);
+    EXPECT_EQ(visibleWindows(), QStringList{u"frmMain"_s});
     EXPECT_EQ(scentry.state().startup.loadState, LoadState::Loaded);
     // No directory yet: the missing search count was reported during the load.
     ASSERT_FALSE(prompts.asked.isEmpty());
     EXPECT_EQ(prompts.asked.front().title, u"Scentry Alert!"_s);
+    ASSERT_EVENTUALLY_EQ(visibleWindows(), (QStringList{u"frmMain"_s, u"frmSplash"_s}));
+    EXPECT_EQ(scentry.state().buttons.startPhase, StartPhase::SplashShown);
     closeAll();
 }
 
