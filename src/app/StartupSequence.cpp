@@ -94,7 +94,10 @@ void StartupSequence::setdesktop()
 {
     // Each line stands alone: a failure of one leaves the others to run.
     m_parts.buttons().loadNormalPictures();
-    const QIcon icon(u":/artwork/scentry.png"_s);
+    // The window manager's lists show the window small; the desktop's menus and docks take the
+    // program's large icon from its desktop entry. A large picture here costs every start its
+    // decoding and its transfer to the display before the window shows.
+    const QIcon icon(u":/artwork/scentry-64.png"_s);
     if (!icon.isNull())
         m_window.setWindowIcon(icon);
     const Twips twips = Twips::forScreen(m_window.screen());
