@@ -57,11 +57,6 @@ QByteArrayView fixedFieldBytes(QByteArrayView field)
     return field.sliced(begin, textEnd(field, begin) - begin);
 }
 
-QString fixedFieldText(QByteArrayView field)
-{
-    return fromCp1252(fixedFieldBytes(field));
-}
-
 void StreamRecordReader::copy(char* out, qint64 count)
 {
     const qint64 available = std::clamp<qint64>(m_bytes.size() - m_offset, 0, count);

@@ -25,9 +25,7 @@ namespace scentry {
 
 // A blank-padded fixed text field of the given width, cut when longer.
 QByteArray fixedTextField(QStringView text, int width);
-// The text of a fixed field without its outer blanks (and the zeros of a read past the end).
-QString fixedFieldText(QByteArrayView field);
-// The same, as the field's own bytes.
+// The bytes of a fixed field without its outer blanks (and the zeros of a read past the end).
 QByteArrayView fixedFieldBytes(QByteArrayView field);
 
 // Writes the fields in order into memory the caller sized for them.

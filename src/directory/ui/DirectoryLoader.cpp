@@ -112,6 +112,11 @@ qsizetype DirectoryLoader::runLengthBound(qint32 categoryEntryId) const
     return std::min(*next - categoryEntryId, LongestRunSized);
 }
 
+QString DirectoryLoader::entriesFile() const
+{
+    return m_state.paths().dataFile(DataFileName::Entries);
+}
+
 qsizetype DirectoryLoader::fill(KeyedTree* tree, const EntryRead& read, bool firstIsRoot,
                                 qsizetype expectedNodes)
 {
@@ -142,7 +147,7 @@ void DirectoryLoader::loadsitedata()
     m_views.showSiteTree([this, &read] {
         KeyedTree* tree = m_panes.siteTrees().siteTree();
         const qint32 categoryId = numberIn(m_state.siteViews.recordKey);
-        const QString entries = m_state.paths().dataFile(DataFileName::Entries);
+        const QString entries = entriesFile();
         read = fill(
             tree,
             [&entries, categoryId](const EntryVisitor& visit) {
@@ -195,7 +200,7 @@ void DirectoryLoader::loadjobsfolders()
     m_views.showEmployerGroup([this, bound, &read] {
         KeyedTree* tree = m_panes.siteTrees().employerTree();
         tree->clearNodes();
-        const QString entries = m_state.paths().dataFile(DataFileName::Entries);
+        const QString entries = entriesFile();
         const qint32 group = numberIn(m_state.siteViews.recordKey);
         read = fill(
             tree,

@@ -51,6 +51,8 @@ private:
     void advanceProgress(qsizetype recordsRead);
     void hideProgress();
     qint32 nextGroupEntryId() const;
+    // "jobdata.dat", which both site trees read their runs from.
+    QString entriesFile() const;
 
     Panes& m_panes;
     AppState& m_state;
