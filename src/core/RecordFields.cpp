@@ -66,32 +66,59 @@ void StreamRecordReader::copy(char* out, qint64 count)
     m_offset += count;
 }
 
+template <typename Integer> void StreamRecordReader::integer(Integer& value)
+{
+    if (!m_valid)
+        return;
+    // Most fields lie whole in the bytes and are read where they lie.
+    if (m_offset >= 0 && m_offset + qint64{sizeof(Integer)} <= m_bytes.size()) {
+        value = qFromLittleEndian<Integer>(m_bytes.data() + m_offset);
+        m_offset += qint64{sizeof(Integer)};
+        return;
+    }
+    char bytes[sizeof(Integer)];
+    copy(bytes, sizeof bytes);
+    value = qFromLittleEndian<Integer>(bytes);
+}
+
 StreamRecordReader& StreamRecordReader::int32(qint32& value)
 {
-    char bytes[4];
-    if (m_valid) {
-        copy(bytes, sizeof bytes);
-        value = qFromLittleEndian<qint32>(bytes);
-    }
+    integer(value);
     return *this;
 }
 
 StreamRecordReader& StreamRecordReader::int16(qint16& value)
 {
-    char bytes[2];
-    if (m_valid) {
-        copy(bytes, sizeof bytes);
-        value = qFromLittleEndian<qint16>(bytes);
-    }
+    integer(value);
     return *this;
 }
 
-StreamRecordReader& StreamRecordReader::prefixedText(QString& value)
+qint16 StreamRecordReader::textLength()
 {
     qint16 length = 0;
     int16(length);
     if (length < 0)
         m_valid = false;
+    return length;
+}
+
+StreamRecordReader& StreamRecordReader::prefixedText(QByteArrayView& value)
+{
+    const qint16 length = textLength();
+    if (!m_valid || !m_whole)
+        return *this;
+    if (m_offset + length > m_bytes.size()) {
+        m_whole = false;
+        return *this;
+    }
+    value = m_bytes.sliced(m_offset, length);
+    m_offset += length;
+    return *this;
+}
+
+StreamRecordReader& StreamRecordReader::prefixedText(QString& value)
+{
+    const qint16 length = textLength();
     if (!m_valid)
         return *this;
     // Decoded where it lies; only a text cut off by the end of the bytes is copied, to be

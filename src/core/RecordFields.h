@@ -170,14 +170,24 @@ public:
     StreamRecordReader& int32(qint32& value);
     StreamRecordReader& int16(qint16& value);
     StreamRecordReader& prefixedText(QString& value);
+    // The same, as the text's bytes where they lie. A text cut off by the end of the bytes is
+    // not whole there: the record counts as unread (not isWhole), to be read with its padding.
+    StreamRecordReader& prefixedText(QByteArrayView& value);
+
+    // Whether every text read as bytes lay whole in the bytes.
+    bool isWhole() const { return m_whole; }
 
 private:
     // Copies the count bytes at the offset into out, those past the end as zeros, and moves on.
     void copy(char* out, qint64 count);
+    template <typename Integer> void integer(Integer& value);
+    // A text's length prefix; a negative one makes the record unreadable.
+    qint16 textLength();
 
     QByteArrayView m_bytes;
     qint64 m_offset;
     bool m_valid = true;
+    bool m_whole = true;
 };
 
 } // namespace scentry

@@ -19,7 +19,7 @@ bool DetailFileReader::windowHolds(qint64 offset) const
     return offset + LongestRecord <= windowEnd || windowEnd >= m_fileSize;
 }
 
-std::optional<DetailRecord> DetailFileReader::readAt(qint64 position)
+std::optional<qint64> DetailFileReader::windowOffset(qint64 position)
 {
     if (!m_open || position < 1)
         return std::nullopt;
@@ -30,7 +30,23 @@ std::optional<DetailRecord> DetailFileReader::readAt(qint64 position)
         m_window.resize(std::max<qint64>(read, 0));
         m_windowStart = offset;
     }
-    return decodeDetailRecord(m_window, offset - m_windowStart);
+    return offset - m_windowStart;
+}
+
+std::optional<DetailRecord> DetailFileReader::readAt(qint64 position)
+{
+    const std::optional<qint64> offset = windowOffset(position);
+    if (!offset)
+        return std::nullopt;
+    return decodeDetailRecord(m_window, *offset);
+}
+
+std::optional<DetailFields> DetailFileReader::viewAt(qint64 position)
+{
+    const std::optional<qint64> offset = windowOffset(position);
+    if (!offset)
+        return std::nullopt;
+    return viewDetailRecord(m_window, *offset);
 }
 
 DetailFileWriter::DetailFileWriter(const QString& path)

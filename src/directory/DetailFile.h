@@ -23,6 +23,9 @@ public:
     // The record at the position; bytes past the end read as zeros. Empty for a position before
     // the file's start or a negative text length, which only a damaged file holds.
     std::optional<DetailRecord> readAt(qint64 position);
+    // The record at the position as the bytes of the window, good until the next read; nothing
+    // also for a record cut off by the file's end, which readAt pads.
+    std::optional<DetailFields> viewAt(qint64 position);
 
 private:
     // The longest record there can be: its fixed part and three texts of the longest length.
@@ -32,6 +35,9 @@ private:
     // Whether the window holds the whole record that starts at the offset, or all of the file
     // there is from it.
     bool windowHolds(qint64 offset) const;
+    // Moves the window to hold the record at the position; its offset in the window, or nothing
+    // for a position before the file's start.
+    std::optional<qint64> windowOffset(qint64 position);
 
     QFile m_file;
     QByteArray m_window;

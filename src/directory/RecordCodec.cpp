@@ -24,6 +24,16 @@ void encodeDetailRecordInto(const DetailRecord& record, char* out)
     RecordLayout<DetailRecord>::fields(writer, record);
 }
 
+std::optional<DetailFields> viewDetailRecord(QByteArrayView bytes, qint64 offset)
+{
+    StreamRecordReader reader(bytes, offset);
+    DetailFields fields;
+    RecordLayout<DetailRecord>::fields(reader, fields);
+    if (!reader.isValid() || !reader.isWhole())
+        return std::nullopt;
+    return fields;
+}
+
 std::optional<DetailRecord> decodeDetailRecord(QByteArrayView bytes, qint64 offset)
 {
     StreamRecordReader reader(bytes, offset);

@@ -124,5 +124,7 @@ qsizetype encodedDetailSize(const DetailRecord& record);
 void encodeDetailRecordInto(const DetailRecord& record, char* out);
 // The detail record at an offset in the file's bytes; nothing when a length in it is negative.
 std::optional<DetailRecord> decodeDetailRecord(QByteArrayView bytes, qint64 offset);
+// The same, as views of the bytes; nothing also when the record runs past the bytes' end.
+std::optional<DetailFields> viewDetailRecord(QByteArrayView bytes, qint64 offset);
 
 } // namespace scentry

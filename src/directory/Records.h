@@ -91,6 +91,17 @@ struct DetailRecord
     bool operator==(const DetailRecord&) const = default;
 };
 
+// A detail record's fields where they lie in the file's bytes, for the reads that need only a
+// text or two of many records.
+struct DetailFields
+{
+    qint32 entryId = 0;
+    qint16 reserved = 0;
+    QByteArrayView name;
+    QByteArrayView description;
+    QByteArrayView storedAddress;
+};
+
 // "jobsite.idx" (by entry id) and "jobsrch.idx" (by search number).
 struct IndexRecord
 {

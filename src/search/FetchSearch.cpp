@@ -10,9 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace scentry {
 
+QString shownDescription(const QString& description)
+{
+    return QStringView(description).trimmed() == u"N/A" ? QString() : description;
+}
+
 QString shownDescription(const DetailRecord& detail)
 {
-    return detail.description.trimmed() == u"N/A" ? QString() : detail.description;
+    return shownDescription(detail.description);
 }
 
 FetchSearch::FetchSearch(QString detailPath)

@@ -25,6 +25,7 @@ struct FoundRow
 };
 
 // The description a found site shows: its detail's, but nothing for "N/A".
+QString shownDescription(const QString& description);
 QString shownDescription(const DetailRecord& detail);
 
 // The Fetch search over the table, with the rows the result list already holds: a search adds

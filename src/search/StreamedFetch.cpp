@@ -3,7 +3,9 @@
 #include "core/RecordBlocks.h"
 #include "core/RecordFields.h"
 #include "directory/DetailFile.h"
+#include "platform/Cp1252.h"
 #include "search/Cp1252Folding.h"
+#include "search/FetchSearch.h"
 
 #include <QSet>
 #include <QtEndian>
@@ -55,6 +57,32 @@ void countWord(QByteArrayView folded, QByteArrayView word, quint32 wordsBefore,
     }
 }
 
+// Sizes the set of listed sites for as many as the whole table holds, going by the share of the
+// first block's names that were found: growing it a step at a time cost a search that lists
+// most of the directory more than its scan, and sizing it for every site cost a narrow one.
+void sizeForTheWholeTable(QSet<qint32>& listed, const std::vector<quint32>& held, quint32 needed,
+                          qint32 tableRecords)
+{
+    if (held.empty())
+        return;
+    const auto found = std::count_if(held.begin(), held.end(),
+                                     [needed](quint32 count) { return count >= needed; });
+    listed.reserve(static_cast<qsizetype>(static_cast<double>(found) /
+                                          static_cast<double>(held.size()) * tableRecords));
+}
+
+// The description the site shows. Only that text is decoded where the record lies whole in the
+// reader's window: a search that finds most of the directory decodes no more than it prints.
+std::optional<QString> shownDescriptionAt(DetailFileReader& details, qint32 position)
+{
+    if (const std::optional<DetailFields> fields = details.viewAt(position))
+        return shownDescription(fromCp1252(fields->description));
+    const std::optional<DetailRecord> detail = details.readAt(position);
+    if (!detail)
+        return std::nullopt;
+    return shownDescription(*detail);
+}
+
 } // namespace
 
 StreamedFetch::StreamedFetch(QString searchFile, qint32 searchLimit, QString detailFile)
@@ -86,6 +114,8 @@ bool StreamedFetch::run(const QStringList& words, SearchMode mode, const Found& 
                 countWord(foldedBlock, *folded[k],
                           mode == SearchMode::All ? static_cast<quint32>(k) : 0, held);
         }
+        if (listed.isEmpty())
+            sizeForTheWholeTable(listed, held, needed, m_searchLimit);
         for (qsizetype r = 0; r < records; ++r) {
             if (held[static_cast<std::size_t>(r)] < needed)
                 continue;
@@ -93,13 +123,14 @@ bool StreamedFetch::run(const QStringList& words, SearchMode mode, const Found& 
             if (listed.contains(positionOf(record)))
                 continue;
             listed.insert(positionOf(record));
-            const std::optional<DetailRecord> detail = details.readAt(positionOf(record));
-            if (!detail)
+            const std::optional<QString> description =
+                shownDescriptionAt(details, positionOf(record));
+            if (!description)
                 return false;
             found({positionOf(record),
                    fixedFieldBytes(
                        QByteArrayView(record + SearchRecord::NameOffset, SearchRecord::NameWidth)),
-                   *detail});
+                   *description});
         }
         if (records < block.size() / SearchRecord::Length)
             return true;

@@ -10,12 +10,13 @@
 
 namespace scentry {
 
-// A site the search found: its detail position, its name's Windows-1252 bytes and its detail.
+// A site the search found: its detail position, its name's Windows-1252 bytes and the
+// description the result list shows for it.
 struct StreamedSite
 {
     qint32 position = 0;
     QByteArrayView name;
-    const DetailRecord& detail;
+    QString description;
 };
 
 // The Fetch search made once, in one pass over "jobsear.dat" a block at a time: the names are

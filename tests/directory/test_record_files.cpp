@@ -1,6 +1,7 @@
 #include "directory/DetailFile.h"
 #include "directory/DirectoryReaders.h"
 #include "directory/RecordFile.h"
+#include "platform/Cp1252.h"
 #include "support/TestFolder.h"
 
 #include <QFileInfo>
@@ -236,6 +237,13 @@ TEST(DetailFiles, everyRecordOfALongFileReadsWhole_inOrderBackwardsOrFarApart)
             const std::optional<DetailRecord> read = reader.readAt(position);
             ASSERT_TRUE(read.has_value()) << record.entryId;
             EXPECT_EQ(*read, record) << record.entryId;
+            // The same record as the bytes where it lies.
+            const std::optional<DetailFields> view = reader.viewAt(position);
+            ASSERT_TRUE(view.has_value()) << record.entryId;
+            EXPECT_EQ(view->entryId, record.entryId);
+            EXPECT_EQ(fromCp1252(view->name), record.name);
+            EXPECT_EQ(fromCp1252(view->description), record.description) << record.entryId;
+            EXPECT_EQ(fromCp1252(view->storedAddress), record.storedAddress);
         }
     };
     readsBack(written);
@@ -267,6 +275,10 @@ TEST(DetailFiles, damagedRecordsReadAsZerosOrNothing)
 
     EXPECT_FALSE(truncatedReader.readAt(0).has_value());
     EXPECT_FALSE(DetailFileReader(negative).readAt(1).has_value());
+    // As bytes where they lie, a record is there only whole: the padded ones are readAt's.
+    for (const qint64 position : {1, 500, 0})
+        EXPECT_FALSE(truncatedReader.viewAt(position).has_value()) << position;
+    EXPECT_FALSE(DetailFileReader(negative).viewAt(1).has_value());
 }
 
 } // namespace

@@ -307,7 +307,7 @@ TEST(StreamedFetch, findsWhatTheTablesSearchFinds_inTheSameOrder)
         std::vector<FoundRow> found;
         EXPECT_TRUE(streamed.run(words, c.mode, [&found](const StreamedSite& site) {
             found.push_back(
-                {site.position, fromCp1252(site.name), shownDescription(site.detail), false});
+                {site.position, fromCp1252(site.name), site.description, false});
         }));
         EXPECT_EQ(found, expected) << c.box.toStdString();
     }

@@ -41,7 +41,7 @@ public:
         m_rows += u'\t';
         m_rows += fromCp1252(site.name);
         m_rows += u'\t';
-        m_rows += shownDescription(site.detail);
+        m_rows += site.description;
         m_rows += u'\n';
         ++m_count;
         if (m_rows.size() >= PieceLength)
