@@ -143,11 +143,12 @@ void PictureButton::showPicture(const QByteArray& bytes)
     QImageReader reader(buffer.get());
     if (!hasSaneSize(reader))
         return;
-    if (reader.format() != "gif") {
+    // A movie only for a picture of several frames, so animated pictures play: the bar's own
+    // pictures are single frames, shown at every start.
+    if (reader.format() != "gif" || reader.imageCount() <= 1) {
         m_still = reader.read();
         return;
     }
-    // A movie, even for a one-frame GIF, so animated pictures play.
     buffer->seek(0);
     m_buffer = std::move(buffer);
     m_movie = std::make_unique<QMovie>(m_buffer.get(), QByteArray("gif"));
