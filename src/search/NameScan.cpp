@@ -12,9 +12,25 @@
 
 namespace scentry {
 
-// Sixteen places at a time are tested for the word's first and last byte and only places
-// holding both are compared, which leaves a general search's per-call setup out of a scan that
-// restarts after every hit.
+#if defined(__SSE2__)
+namespace {
+
+// The places among the sixteen from data that hold the word's first byte and, length - 1 on,
+// its last: one bit each.
+unsigned candidatesAt(const char* data, qsizetype length, __m128i first, __m128i last)
+{
+    const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+    const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + length - 1));
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+}
+
+} // namespace
+#endif
+
+// Thirty-two places at a time (sixteen near the end) are tested for the word's first and last
+// byte and only places holding both are compared, which leaves a general search's per-call
+// setup out of a scan that restarts after every hit.
 qsizetype nextHit(QByteArrayView text, qsizetype from, QByteArrayView word)
 {
     const char* const data = text.data();
@@ -24,18 +40,26 @@ qsizetype nextHit(QByteArrayView text, qsizetype from, QByteArrayView word)
     const __m128i first = _mm_set1_epi8(word.front());
     const __m128i last = _mm_set1_epi8(word.back());
     const auto rest = static_cast<std::size_t>(length - 1);
-    for (; from + length - 1 + 16 <= size; from += 16) {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const __m128i ends =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from + length - 1));
-        auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-        while (candidates != 0) {
-            const qsizetype place = from + std::countr_zero(candidates);
+    const auto firstHit = [&](qsizetype at, quint32 candidates) -> qsizetype {
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const qsizetype place = at + std::countr_zero(candidates);
             if (std::memcmp(data + place + 1, word.data() + 1, rest) == 0)
                 return place;
-            candidates &= candidates - 1;
         }
+        return -1;
+    };
+    for (; from + length - 1 + 32 <= size; from += 32) {
+        const quint32 candidates = candidatesAt(data + from, length, first, last) |
+                                   candidatesAt(data + from + 16, length, first, last) << 16;
+        if (candidates == 0)
+            continue;
+        if (const qsizetype hit = firstHit(from, candidates); hit >= 0)
+            return hit;
+    }
+    for (; from + length - 1 + 16 <= size; from += 16) {
+        if (const qsizetype hit = firstHit(from, candidatesAt(data + from, length, first, last));
+            hit >= 0)
+            return hit;
     }
 #endif
     if (from >= size)
