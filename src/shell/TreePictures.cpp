@@ -1,5 +1,7 @@
 #include "shell/TreePictures.h"
 
+#include "platform/ui/DeferredPicture.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +14,7 @@ constexpr int WebPage = 7;
 
 QIcon picture(const QString& name)
 {
-    return QIcon(u":/artwork/"_s + name + u".png"_s);
+    return deferredPicture(u":/artwork/"_s + name + u".png"_s);
 }
 
 } // namespace
