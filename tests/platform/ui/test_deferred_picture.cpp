@@ -1,7 +1,7 @@
 #include "platform/ui/DeferredPicture.h"
+#include "support/PictureBytes.h"
 #include "support/TestFolder.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -17,11 +17,7 @@ QByteArray pngOf(Qt::GlobalColor color)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::pngBytes(image);
 }
 
 QColor middleOf(const QPixmap& pixmap)

@@ -1,5 +1,6 @@
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/PictureButton.h"
+#include "support/PictureBytes.h"
 #include "support/TestFolder.h"
 
 #include <QApplication>
@@ -136,15 +137,6 @@ QByteArray encodeGif(const QList<QImage>& frames)
     return out + images + char(0x3B);
 }
 
-QByteArray encodePng(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QString addressOf(const QString& path)
 {
     return QUrl::fromLocalFile(path).toString();
@@ -178,7 +170,7 @@ struct Fixtures
     test::TestFolder folder;
     QString red = addressOf(folder.write(u"red.gif"_s, encodeGif({targetPicture(Qt::red)})));
     QString blue = addressOf(folder.write(u"blue.gif"_s, encodeGif({targetPicture(Qt::blue)})));
-    QString redPng = addressOf(folder.write(u"red.png"_s, encodePng(targetPicture(Qt::red))));
+    QString redPng = addressOf(folder.write(u"red.png"_s, test::pngBytes(targetPicture(Qt::red))));
     QString animated = addressOf(
         folder.write(u"flash.gif"_s, encodeGif({targetPicture(Qt::red), targetPicture(Qt::blue)})));
 };
