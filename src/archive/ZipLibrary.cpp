@@ -3,11 +3,10 @@
 namespace scentry {
 
 ZipLibrary::ZipLibrary(const char* fileName)
-    : m_library(fileName)
+    : LibraryFunctions(fileName)
 {
-    // A library given up leaves no pointer into it behind.
     if (!resolveAll())
-        static_cast<ZipFunctions&>(*this) = ZipFunctions{};
+        giveUp();
 }
 
 bool ZipLibrary::resolveAll()

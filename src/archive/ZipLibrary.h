@@ -32,7 +32,7 @@ struct ZipFunctions
 // cryptography library it needs in turn were loaded and bound at every start of the program,
 // milliseconds before the main window could show, for archives only the first run and the
 // updates open. Its functions are set only while it is loaded.
-class ZipLibrary : public ZipFunctions
+class ZipLibrary : public LibraryFunctions<ZipFunctions>
 {
 public:
     // The name its Debian package installs it under, with its interface's version.
@@ -40,14 +40,8 @@ public:
 
     explicit ZipLibrary(const char* fileName = FileName);
 
-    bool isLoaded() const { return m_library.isLoaded(); }
-    // Why the library could not be used, in the dynamic loader's words.
-    const QString& loadError() const { return m_library.loadError(); }
-
 private:
     bool resolveAll();
-
-    SharedLibrary m_library;
 };
 
 } // namespace scentry

@@ -18,17 +18,13 @@ bool initialiseOnce(decltype(&::curl_global_init) globalInit)
 } // namespace
 
 CurlLibrary::CurlLibrary(const char* fileName)
-    : m_library(fileName)
+    : LibraryFunctions(fileName)
 {
     decltype(&::curl_global_init) globalInit = nullptr;
-    if (!resolveAll() || !m_library.resolve(globalInit, "curl_global_init")) {
-        forgetFunctions();
-        return;
-    }
-    if (!initialiseOnce(globalInit)) {
-        m_library.refuse(u"%1 could not be initialised"_s.arg(QLatin1StringView(fileName)));
-        forgetFunctions();
-    }
+    if (!resolveAll() || !m_library.resolve(globalInit, "curl_global_init"))
+        giveUp();
+    else if (!initialiseOnce(globalInit))
+        giveUp(u"%1 could not be initialised"_s.arg(QLatin1StringView(fileName)));
 }
 
 bool CurlLibrary::resolveAll()
@@ -47,12 +43,6 @@ bool CurlLibrary::resolveAll()
            l.resolve(multiPoll, "curl_multi_poll") &&
            l.resolve(multiInfoRead, "curl_multi_info_read") &&
            l.resolve(multiWakeup, "curl_multi_wakeup");
-}
-
-// A library given up leaves no pointer into it behind.
-void CurlLibrary::forgetFunctions()
-{
-    static_cast<CurlFunctions&>(*this) = CurlFunctions{};
 }
 
 } // namespace scentry

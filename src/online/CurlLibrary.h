@@ -32,7 +32,7 @@ struct CurlFunctions
 // libraries it needs in turn were loaded at every start of the program, tens of milliseconds
 // before the main window could show, for transfers most sessions never make. Its functions are
 // set only while it is loaded.
-class CurlLibrary : public CurlFunctions
+class CurlLibrary : public LibraryFunctions<CurlFunctions>
 {
 public:
     // The name its Debian package installs it under, with its interface's version.
@@ -40,15 +40,8 @@ public:
 
     explicit CurlLibrary(const char* fileName = FileName);
 
-    bool isLoaded() const { return m_library.isLoaded(); }
-    // Why the library could not be used, in the dynamic loader's words.
-    const QString& loadError() const { return m_library.loadError(); }
-
 private:
     bool resolveAll();
-    void forgetFunctions();
-
-    SharedLibrary m_library;
 };
 
 } // namespace scentry

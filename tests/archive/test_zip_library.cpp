@@ -1,4 +1,5 @@
 #include "archive/ZipLibrary.h"
+#include "support/UnusableLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,9 @@ TEST(ZipLibrary, theSystemsLibraryOpensWithEveryFunctionTheArchivesUse)
     EXPECT_EQ(error, ZIP_ER_NOENT);
 }
 
-struct Unusable
-{
-    const char* fileName;
-    const char* said;
-};
+using test::UnusableLibrary;
 
-class UnusableZip : public testing::TestWithParam<Unusable>
+class UnusableZip : public testing::TestWithParam<UnusableLibrary>
 {};
 
 // Neither a missing library nor another one in its place is used; each says why.
@@ -54,10 +51,10 @@ TEST_P(UnusableZip, isNotUsedAndSaysWhy)
     EXPECT_EQ(functionsSet(zip), std::vector<bool>(15, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(ZipLibrary, UnusableZip,
-                         testing::Values(Unusable{"libscentry-no-such-zip.so.4",
-                                                  "libscentry-no-such-zip.so.4"},
-                                         Unusable{"libz.so.1", "libz.so.1 has no zip_open"}));
+INSTANTIATE_TEST_SUITE_P(
+    ZipLibrary, UnusableZip,
+    testing::Values(UnusableLibrary{"libscentry-no-such-zip.so.4", "libscentry-no-such-zip.so.4"},
+                    UnusableLibrary{"libz.so.1", "libz.so.1 has no zip_open"}));
 
 } // namespace
 } // namespace scentry

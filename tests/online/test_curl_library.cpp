@@ -1,4 +1,5 @@
 #include "online/CurlLibrary.h"
+#include "support/UnusableLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,9 @@ TEST(CurlLibrary, theSystemsLibraryOpensWithEveryFunctionTheTransfersUse)
     curl.easyCleanup(handle);
 }
 
-struct Unusable
-{
-    const char* fileName;
-    const char* said;
-};
+using test::UnusableLibrary;
 
-class UnusableCurl : public testing::TestWithParam<Unusable>
+class UnusableCurl : public testing::TestWithParam<UnusableLibrary>
 {};
 
 // Neither a missing library nor another one in its place is used; each says why.
@@ -46,10 +43,10 @@ TEST_P(UnusableCurl, isNotUsedAndSaysWhy)
         << curl.loadError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(CurlLibrary, UnusableCurl,
-                         testing::Values(Unusable{"libscentry-no-such-curl.so.4",
-                                                  "libscentry-no-such-curl.so.4"},
-                                         Unusable{"libz.so.1", "libz.so.1 has no curl_easy_init"}));
+INSTANTIATE_TEST_SUITE_P(
+    CurlLibrary, UnusableCurl,
+    testing::Values(UnusableLibrary{"libscentry-no-such-curl.so.4", "libscentry-no-such-curl.so.4"},
+                    UnusableLibrary{"libz.so.1", "libz.so.1 has no curl_easy_init"}));
 
 } // namespace
 } // namespace scentry

@@ -10,6 +10,12 @@ namespace scentry {
 
 namespace {
 
+// Queued: the window's own handling of the event (its first painting) comes first.
+void callLater(QObject* context, std::function<void()> then)
+{
+    QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+}
+
 // Watches the window for its first exposure; a child of the window, so it goes with it.
 class ExposureWatch : public QObject
 {
@@ -22,20 +28,14 @@ public:
         window->installEventFilter(this);
     }
 
-    // Queued: the window's own handling of the event (its first painting) comes first.
-    void callLater()
-    {
-        if (m_context)
-            QMetaObject::invokeMethod(m_context, std::move(m_then), Qt::QueuedConnection);
-        deleteLater();
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            callLater();
+            if (m_context)
+                callLater(m_context, std::move(m_then));
+            deleteLater();
         }
         return false;
     }
@@ -51,11 +51,10 @@ void afterFirstExposure(QWindow* window, QObject* context, std::function<void()>
 {
     if (!window || !context)
         return;
-    auto* watch = new ExposureWatch(window, context, std::move(then));
-    if (window->isExposed()) {
-        window->removeEventFilter(watch);
-        watch->callLater();
-    }
+    if (window->isExposed())
+        callLater(context, std::move(then));
+    else
+        new ExposureWatch(window, context, std::move(then));
 }
 
 } // namespace scentry
